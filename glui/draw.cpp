@@ -1,0 +1,125 @@
+// Slider drawing: the bevelled track and knob and the knob's grip.
+#include <GL/glut.h>
+
+#include "glui/glui_internal.h"
+
+namespace glui_internal {
+
+// ---- colours ---------------------------------------------------------------------------------
+
+struct Shade {
+  float red, green, blue;
+};
+
+// The darkest rim, outermost ring of a raised rectangle's lower and right edges.
+constexpr Shade kRimDark = {0.275f, 0.2f, 0.2f};
+// The lightest rim, outermost ring of a raised rectangle's upper and left edges.
+constexpr Shade kRimLight = {0.875f, 0.8f, 0.8f};
+// Each ring inward steps this much from the rim's extreme toward the middle.
+constexpr float kRingStep = 1.0f / 15.0f;
+// Rings of a bevel, outermost first.
+constexpr int kRings = kBevel;
+// Face of a raised rectangle: the knob.
+constexpr Shade kRaisedFace = {0.575f, 0.5f, 0.5f};
+// Face of a sunken rectangle: the track.
+constexpr Shade kSunkenFace = {0.475f, 0.3f, 0.3f};
+// Added to a lit rectangle's face and to its lower and right rings.
+constexpr float kLitBoost = 0.15f;
+// Light line of each grip groove.
+constexpr Shade kGripLight = {0.975f, 0.9f, 0.9f};
+// Dark line of each grip groove.
+constexpr Shade kGripDark = {0.175f, 0.1f, 0.1f};
+
+// ---- grip geometry ---------------------------------------------------------------------------
+
+// Offsets from the knob position of the three grooves' first lines.
+constexpr int kGripOffsets[] = {-3, 0, 3};
+// Inset of the grip lines from the track's long sides.
+constexpr int kGripInset = 5;
+
+// ---- bevel -----------------------------------------------------------------------------------
+
+static Shade brighter(Shade shade, float amount) {
+  return {shade.red + amount, shade.green + amount, shade.blue + amount};
+}
+
+static void setColour(Shade shade) {
+  glColor3f(shade.red, shade.green, shade.blue);
+}
+
+void _gluiEmboss(int raised, int lit, int x, int y, int width, int height) {
+  const float boost = lit ? kLitBoost : 0.0f;
+
+  for (int i = 0; i < kRings; ++i) {
+    const float c = i * kRingStep;
+    setColour(raised ? brighter(kRimDark, c + boost) : brighter(kRimLight, -(c + boost)));
+    glBegin(GL_LINE_STRIP);
+    glVertex2f(x + i + 1, y + i);
+    glVertex2f(x + width - i - 1, y + i);
+    glVertex2f(x + width - i - 1, y + height - i);
+    glEnd();
+  }
+
+  for (int i = 0; i < kRings; ++i) {
+    const float c = i * kRingStep;
+    setColour(raised ? brighter(kRimLight, -c) : brighter(kRimDark, c));
+    glBegin(GL_LINE_STRIP);
+    glVertex2f(x + i, y + i);
+    glVertex2f(x + i, y + height - i - 1);
+    glVertex2f(x + width - i - 1, y + height - i - 1);
+    glEnd();
+  }
+
+  setColour(brighter(raised ? kRaisedFace : kSunkenFace, boost));
+  glRectf(x + kBevel, y + kBevel, x + width - kBevel, y + height - kBevel);
+}
+
+// ---- display ---------------------------------------------------------------------------------
+
+// Thickness across the track: as requested, or the window's own when relative to the parent.
+static int thickness(int requested, GLenum windowExtent) {
+  return requested >= 0 ? requested : glutGet(windowExtent);
+}
+
+// One line of a groove across the knob; `across` runs between the two long sides.
+static void gripLine(bool horizontal, int along, int across) {
+  if (horizontal) {
+    glVertex2f(along, kGripInset);
+    glVertex2f(along, across - kGripInset);
+  } else {
+    glVertex2f(kGripInset, along);
+    glVertex2f(across - kGripInset, along);
+  }
+}
+
+// The grooves' lines of one colour, each `shift` pixels from its groove's first line.
+static void gripLines(bool horizontal, int knob, int across, Shade shade, int shift) {
+  setColour(shade);
+  glBegin(GL_LINES);
+  for (int offset : kGripOffsets) gripLine(horizontal, knob + offset + shift, across);
+  glEnd();
+}
+
+void _gluiDisplay() {
+  const GLUIslider* slider = _gluiCurrentSlider();
+  if (!slider) return;
+
+  glClear(GL_COLOR_BUFFER_BIT);
+  const int knobStart = slider->knob - kKnobBefore;
+  if (slider->type == GLUI_HORIZONTAL) {
+    const int across = thickness(slider->win_h, GLUT_WINDOW_HEIGHT);
+    _gluiEmboss(0, 0, 0, 0, slider->length, across);
+    _gluiEmboss(1, slider->lit, knobStart, kBevel, kKnobLength, across - 2 * kBevel);
+    gripLines(true, slider->knob, across, kGripLight, 1);
+    gripLines(true, slider->knob, across, kGripDark, 0);
+  } else {
+    const int across = thickness(slider->win_w, GLUT_WINDOW_WIDTH);
+    _gluiEmboss(0, 0, 0, 0, across, slider->length);
+    _gluiEmboss(1, slider->lit, kBevel, knobStart, across - 2 * kBevel, kKnobLength);
+    gripLines(false, slider->knob, across, kGripDark, 1);
+    gripLines(false, slider->knob, across, kGripLight, 0);
+  }
+  glutSwapBuffers();
+}
+
+}  // namespace glui_internal

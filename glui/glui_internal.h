@@ -1,0 +1,87 @@
+// Private to glui/: the registry, the knob arithmetic and the window handlers. The names keep the
+// toolkit's leading underscore, so they live in a namespace of their own.
+#ifndef GLUI_GLUI_INTERNAL_H
+#define GLUI_GLUI_INTERNAL_H
+
+#include "glui/glui.h"
+
+namespace glui_internal {
+
+// ---- constants -------------------------------------------------------------------------------
+
+// Width in pixels of a bevel: the track's rim, and the knob's inset from the track's long sides.
+constexpr int kBevel = 3;
+// Pixels of the knob before its position, along the track; also the hot zone's reach each side.
+constexpr int kKnobBefore = 20;
+// Pixels of the knob from its position on, along the track.
+constexpr int kKnobAfter = 23;
+// Length in pixels of the drawn knob along the track.
+constexpr int kKnobLength = kKnobBefore + kKnobAfter;
+// Lowest knob position: the knob's start touches the rim at the track's start.
+constexpr int kKnobMin = kBevel + kKnobBefore;
+// Pixels between the highest knob position and the track's end.
+constexpr int kKnobEndGap = kKnobAfter + kBevel;
+// Track length that leaves the knob no travel.
+constexpr int kNoTravelLength = kKnobMin + kKnobEndGap;
+// A page moves the knob by the track's length over this.
+constexpr double kPagesPerTrack = 25.0;
+// Pixels at the track's end where a drag stops following the pointer.
+constexpr int kDragEndMargin = 6;
+// Delay in milliseconds from a press beside the knob to its first repeated page.
+constexpr unsigned kRepeatDelayMs = 500;
+// Delay in milliseconds between repeated pages while the button stays down.
+constexpr unsigned kRepeatIntervalMs = 20;
+
+// ---- toolkit-wide state ----------------------------------------------------------------------
+
+extern GLUIslider* _gluiSliders;  // registry head, the newest slider
+extern GLUIslider* _gluiHit;      // the slider whose knob is being dragged, or none
+extern int _gluiX;                // drag anchor of a horizontal slider, drawing coordinates
+extern int _gluiY;                // drag anchor of a vertical slider, drawing coordinates
+extern int _gluiMouseDown;        // paging direction of the held button: -1, 0 or +1
+
+// ---- registry --------------------------------------------------------------------------------
+
+// The slider of the current window; prints "glui: _gluiCurrentSlider() failed!" when none.
+GLUIslider* _gluiCurrentSlider();
+// The slider whose subwindow is `window`, or none, silently.
+GLUIslider* _glutSliderFromWindow(int window);
+
+// ---- knob arithmetic -------------------------------------------------------------------------
+
+// Keeps the knob within [23, length - 26], the upper bound winning on short tracks.
+void _gluiConstrainKnob(GLUIslider* slider);
+// The knob's fraction: finite, within [0, 1], and 0 on a track with no travel.
+float _gluiKnobPercent(const GLUIslider* slider);
+// The knob position for a fraction; fractions outside [0, 1], or NaN, count as the nearer end.
+int _gluiKnobPosition(const GLUIslider* slider, float percent);
+// 0 when p (x, or y of a vertical slider) lies within the knob's hot zone; -1 before it, +1 after.
+int _gluiHitKnob(const GLUIslider* slider, int x, int y);
+// Rewrites a pointer y (from the top, downward) as a drawing y (from the bottom, upward).
+void _gluiConvertY(const GLUIslider* slider, int* y);
+// Moves the knob one page toward the start (direction -1) or the end (+1), constrained.
+void _gluiPageKnob(GLUIslider* slider, int direction);
+
+// ---- drawing ---------------------------------------------------------------------------------
+
+// A bevelled rectangle with its lower-left corner at (x, y): raised or sunken, lit or not.
+void _gluiEmboss(int raised, int lit, int x, int y, int width, int height);
+// Display handler of every slider window.
+void _gluiDisplay();
+
+// ---- pointer ---------------------------------------------------------------------------------
+
+// Button handler: a press on the knob starts a drag, a press beside it pages; a release ends both.
+void _gluiMouse(int button, int state, int x, int y);
+// Motion with a button held: drags the knob by the pointer's displacement.
+void _gluiMotion(int x, int y);
+// Motion with no button held: lights the knob while the pointer is over it.
+void _gluiPassive(int x, int y);
+// Pointer entering or leaving a slider window: clears the highlight.
+void _gluiEntry(int state);
+// Auto-repeat tick; `value` is the paged slider's window id.
+void _gluiTimer(int value);
+
+}  // namespace glui_internal
+
+#endif  // GLUI_GLUI_INTERNAL_H

@@ -1,0 +1,95 @@
+// The plot's view arithmetic and its window handlers.
+#include "plot_app/plot.h"
+
+#include <GL/glut.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "glui/glui.h"
+
+int windowWidth = 0;
+int windowHeight = 0;
+float sliderValue = 0.5f;
+
+// ---- constants -------------------------------------------------------------------------------
+
+// Left end of the whole x range.
+constexpr float kRangeLeft = -4.0f;
+// Width of the whole x range, [-4, 4].
+constexpr float kRangeWidth = 8.0f;
+// Bottom of the y range always shown.
+constexpr float kRangeBottom = -0.22f;
+// Top of the y range always shown.
+constexpr float kRangeTop = 1.0f;
+// Height of the y range always shown, 1.22.
+constexpr double kRangeHeight = 1.22;
+// Width over height of the whole range: wider windows show all of it between side bands.
+constexpr double kRangeAspect = 6.557377049180328;
+// Step in x between curve samples.
+constexpr float kSampleStep = 0.01f;
+// Pi in single precision.
+constexpr float kPi = 3.14159274f;
+
+// ---- arithmetic ------------------------------------------------------------------------------
+
+PlotView plotView(int width, int height, float pan) {
+  PlotView view = {};
+  view.height = height - kStripHeight;
+  // 0 / 0 is unordered and fails; a positive width over no height is infinite and passes.
+  const bool showsWholeRange = static_cast<double>(width) / view.height >= kRangeAspect;
+  if (showsWholeRange) {
+    view.width = static_cast<int>(view.height * kRangeAspect);
+    view.left = (width - view.width) / 2;
+    view.worldWidth = kRangeWidth;
+  } else {
+    view.width = width;
+    view.left = 0;
+    if (view.height != 0) {
+      view.worldWidth =
+          static_cast<float>(static_cast<double>(view.width) / view.height * kRangeHeight);
+    }
+    // A width of 0 over a negative height would give a negative zero.
+    view.worldWidth += 0.0f;
+  }
+  view.worldLeft = pan * (kRangeWidth - view.worldWidth) + kRangeLeft;
+  view.worldRight = view.worldLeft + view.worldWidth;
+  return view;
+}
+
+float sinc(float x) {
+  const double angle = static_cast<double>(kPi) * x;
+  if (angle == 0.0) return 1.0f;
+  return static_cast<float>(std::sin(angle) / angle);
+}
+
+// ---- window handlers -------------------------------------------------------------------------
+
+void display() {
+  glClear(GL_COLOR_BUFFER_BIT);
+  const PlotView view = plotView(windowWidth, windowHeight, sliderValue);
+  glViewport(view.left, view.bottom, view.width, view.height);
+  std::printf("worldWidth = %f\n", view.worldWidth);
+
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluOrtho2D(view.worldLeft, view.worldRight, kRangeBottom, kRangeTop);
+
+  glBegin(GL_LINE_STRIP);
+  for (float x = view.worldLeft; x < view.worldRight; x += kSampleStep) glVertex2f(x, sinc(x));
+  glEnd();
+  glutSwapBuffers();
+}
+
+void reshape(int width, int height) {
+  windowWidth = width;
+  windowHeight = height;
+  std::printf("We got a \"reshape(%d, %d)\" event\n", width, height);
+  gluiReshape(width, height);
+}
+
+void slider(float value) {
+  sliderValue = value;
+  std::printf("We got a \"slider(%f)\" event\n", value);
+  glutPostRedisplay();
+}

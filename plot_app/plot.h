@@ -1,0 +1,38 @@
+// The plot of y = sin(pi x) / (pi x): its state, its view arithmetic and its window handlers.
+#ifndef PLOT_APP_PLOT_H
+#define PLOT_APP_PLOT_H
+
+// ---- constants -------------------------------------------------------------------------------
+
+// Height in pixels of the slider strip along the window's top edge, outside the plot.
+constexpr int kStripHeight = 20;
+
+// ---- state -----------------------------------------------------------------------------------
+
+extern int windowWidth;    // main window width in pixels, as last reshaped
+extern int windowHeight;   // main window height in pixels, as last reshaped
+extern float sliderValue;  // pan fraction in [0, 1], as last reported by the slider
+
+// ---- records ---------------------------------------------------------------------------------
+
+// Where a frame puts the plot: the viewport in window pixels and the visible slice of x.
+struct PlotView {
+  int left, bottom, width, height;  // viewport
+  float worldWidth;                 // width of the visible slice in x
+  float worldLeft, worldRight;      // the visible slice's ends
+};
+
+// ---- arithmetic ------------------------------------------------------------------------------
+
+// The view of a window of the given size panned to `pan`, one unit of x as long as one of y.
+PlotView plotView(int width, int height, float pan);
+// sin(pi x) / (pi x), and its limit 1 at x = 0.
+float sinc(float x);
+
+// ---- window handlers -------------------------------------------------------------------------
+
+void display();                       // draws one frame and prints the visible width
+void reshape(int width, int height);  // records the size and lays the slider strip out again
+void slider(float value);             // pans to the slider's new fraction
+
+#endif  // PLOT_APP_PLOT_H
