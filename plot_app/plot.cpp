@@ -14,6 +14,8 @@ float sliderValue = 0.5f;
 
 // ---- constants -------------------------------------------------------------------------------
 
+// Height in pixels of the slider strip along the window's top edge, outside the plot.
+constexpr int kStripHeight = 20;
 // Left end of the whole x range.
 constexpr float kRangeLeft = -4.0f;
 // Width of the whole x range, [-4, 4].
@@ -30,6 +32,14 @@ constexpr double kRangeAspect = 6.557377049180328;
 constexpr float kSampleStep = 0.01f;
 // Pi in single precision.
 constexpr float kPi = 3.14159274f;
+// Initial size of the main window in pixels.
+constexpr int kWindowWidth = 640;
+constexpr int kWindowHeight = 480;
+// Initial position of the main window's top-left corner on the screen.
+constexpr int kWindowX = 100;
+constexpr int kWindowY = 150;
+// Gap in pixels between the slider strip and the window's left and right edges.
+constexpr int kStripMargin = 10;
 
 // ---- arithmetic ------------------------------------------------------------------------------
 
@@ -61,6 +71,25 @@ float sinc(float x) {
   const double angle = static_cast<double>(kPi) * x;
   if (angle == 0.0) return 1.0f;
   return static_cast<float>(std::sin(angle) / angle);
+}
+
+// ---- start-up ------------------------------------------------------------------------------
+
+int openPlotWindow(int* argc, char** argv) {
+  glutInit(argc, argv);
+  glutInitDisplayMode(GLUT_DOUBLE);
+  glutInitWindowSize(kWindowWidth, kWindowHeight);
+  glutInitWindowPosition(kWindowX, kWindowY);
+  const int window = glutCreateWindow("Wavorin v4");
+  glutDisplayFunc(display);
+  glutReshapeFunc(reshape);
+
+  // The relative width leaves the main window current for the drawing state below.
+  gluiHorizontalSlider(window, kStripMargin, 0, -kStripMargin, kStripHeight, sliderValue, slider);
+  glClearColor(1, 1, 1, 0);
+  glColor3f(0, 0, 1);
+  glLineWidth(1);
+  return window;
 }
 
 // ---- window handlers -------------------------------------------------------------------------

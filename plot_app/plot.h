@@ -2,11 +2,6 @@
 #ifndef PLOT_APP_PLOT_H
 #define PLOT_APP_PLOT_H
 
-// ---- constants -------------------------------------------------------------------------------
-
-// Height in pixels of the slider strip along the window's top edge, outside the plot.
-constexpr int kStripHeight = 20;
-
 // ---- state -----------------------------------------------------------------------------------
 
 extern int windowWidth;    // main window width in pixels, as last reshaped
@@ -28,6 +23,12 @@ struct PlotView {
 PlotView plotView(int width, int height, float pan);
 // sin(pi x) / (pi x), and its limit 1 at x = 0.
 float sinc(float x);
+
+// ---- start-up ------------------------------------------------------------------------------
+
+// Initialises the window system with the process arguments, opens the main window with its pan
+// slider and sets its drawing state. Returns the main window's id; the event loop is the caller's.
+int openPlotWindow(int* argc, char** argv);
 
 // ---- window handlers -------------------------------------------------------------------------
 

@@ -1,0 +1,127 @@
+// A simulated window system: definitions of the GLUT, GL and GLU calls the toolkit and the plot
+// make, linked into the unit tests in place of the real libraries. It models windows and
+// subwindows, the current window, each window's own drawing state, redisplay requests, pointer
+// events with the press's grab, and one-shot timers on a virtual clock; and it records what each
+// window draws, so a test can assert on what the window would show.
+#ifndef TESTS_SIM_SIM_H
+#define TESTS_SIM_SIM_H
+
+#include <GL/glut.h>
+
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// ---- records ---------------------------------------------------------------------------------
+
+struct Colour {
+  float red, green, blue;
+};
+
+struct Point {
+  float x, y;
+};
+
+// Drawing mode of a shape made by glRectf, beside GL_LINES and GL_LINE_STRIP.
+constexpr GLenum kRect = 0x7fff;
+
+// One primitive as drawn: its vertices (two corners for a rectangle) and the state it used.
+struct Shape {
+  GLenum mode;
+  Colour colour;
+  float lineWidth;
+  std::vector<Point> vertices;
+};
+
+// A matrix as the calls left it: identity loaded, then the orthographic projections applied.
+struct Matrix {
+  bool identity;
+  int orthoCount;  // projections applied since the identity
+  double left, right, bottom, top;
+};
+
+struct Window {
+  int id;
+  int parent;  // 0 for a top-level window
+  std::string title;
+  int x, y, width, height;
+
+  void (*display)();
+  void (*reshape)(int, int);
+  void (*mouse)(int, int, int, int);
+  void (*motion)(int, int);
+  void (*passive)(int, int);
+  void (*entry)(int);
+
+  // Drawing context, private to the window.
+  float clearColour[4];
+  Colour colour;
+  float lineWidth;
+  int viewport[4];
+  GLenum matrixMode;
+  Matrix projection, modelview;
+  bool lightingDisabled, depthTestDisabled;
+
+  bool redisplayPending;
+  int redisplayRequests;  // every glutPostRedisplay, counted
+  int clears, swaps;
+  std::vector<Shape> frame;  // what was drawn since the last clear
+};
+
+struct Timer {
+  long long due;  // virtual milliseconds
+  void (*handler)(int);
+  int value;
+  long long order;  // arming order, to fire timers due at once first-armed first
+};
+
+// ---- set-up and inspection ---------------------------------------------------------------------
+
+// Forgets every window, timer and error, and sets the clock to 0.
+void reset();
+// The window of an id; fails the test when there is none.
+Window& window(int id);
+bool exists(int id);
+// Ids of all windows, in creation order.
+std::vector<int> windowIds();
+// The current window's id, 0 when none.
+int current();
+// Calls the window system refused: an unknown window, or drawing with no current window.
+const std::vector<std::string>& errors();
+// Initial size and position requested for top-level windows, and the display mode.
+struct InitState {
+  int width, height, x, y;
+  unsigned displayMode;
+};
+InitState initState();
+// Called, when set, on every glutReshapeWindow with the window current, before it takes effect.
+extern void (*onReshapeWindow)(int width, int height);
+
+// ---- events ----------------------------------------------------------------------------------
+
+// Resizes a top-level window and calls its reshape handler with it current.
+void reshape(int id, int width, int height);
+// Calls a window's display handler with it current.
+void display(int id);
+// Redraws every window whose redisplay is pending, oldest window first.
+void runRedisplays();
+// Pointer events, in the window's pixels from its top-left corner. A press grabs the pointer:
+// the motions and the release that follow go to the pressed window.
+void press(int id, int x, int y, int button = GLUT_LEFT_BUTTON);
+void drag(int x, int y);
+void release(int x, int y);
+void hover(int id, int x, int y);
+void enter(int id, int state);
+
+// ---- clock -----------------------------------------------------------------------------------
+
+long long now();
+// Moves the clock on by `ms`, firing every timer that falls due, in order, with no window current.
+void advance(long long ms);
+// Timers armed and not yet fired.
+const std::vector<Timer>& pendingTimers();
+
+}  // namespace sim
+
+#endif  // TESTS_SIM_SIM_H

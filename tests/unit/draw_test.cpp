@@ -1,0 +1,164 @@
+// What a slider window shows: the sunken track, the raised knob and its grip.
+#include <vector>
+
+#include "tests/unit/fixture.h"
+
+namespace {
+
+using namespace glui_internal;
+
+struct ExpectedShape {
+  GLenum mode;
+  sim::Colour colour;
+  std::vector<sim::Point> vertices;
+};
+
+void expectShape(const sim::Shape& shape, const ExpectedShape& expected, const char* what) {
+  SCOPED_TRACE(what);
+  EXPECT_EQ(shape.mode, expected.mode);
+  EXPECT_FLOAT_EQ(shape.colour.red, expected.colour.red);
+  EXPECT_FLOAT_EQ(shape.colour.green, expected.colour.green);
+  EXPECT_FLOAT_EQ(shape.colour.blue, expected.colour.blue);
+  ASSERT_EQ(shape.vertices.size(), expected.vertices.size());
+  for (size_t i = 0; i < expected.vertices.size(); ++i) {
+    EXPECT_EQ(shape.vertices[i].x, expected.vertices[i].x) << "vertex " << i;
+    EXPECT_EQ(shape.vertices[i].y, expected.vertices[i].y) << "vertex " << i;
+  }
+}
+
+constexpr float kStep = 1.0f / 15.0f;
+
+class Drawing : public test::ToolkitTest {
+ protected:
+  // The plot's strip: a 620 x 20 slider with its knob at 308.
+  void SetUp() override {
+    ToolkitTest::SetUp();
+    parent = makeParent(640, 480);
+    slider = gluiHorizontalSlider(parent, 10, 0, -10, 20, 0.5f, nullptr);
+    sim::reshape(parent, 640, 480);
+  }
+
+  // Draws one frame of the strip: cleared first and swapped once.
+  const std::vector<sim::Shape>& draw() {
+    const sim::Window& w = sim::window(slider);
+    const int swaps = w.swaps, clears = w.clears;
+    sim::display(slider);
+    EXPECT_EQ(w.swaps, swaps + 1);
+    EXPECT_EQ(w.clears, clears + 1);
+    return w.frame;
+  }
+
+  int parent = 0, slider = 0;
+};
+
+TEST_F(Drawing, TrackIsSunkenOverTheWholeWindow) {
+  const std::vector<sim::Shape>& frame = draw();
+  ASSERT_EQ(frame.size(), 16u) << "track and knob of 7 shapes each, and 2 sets of grip lines";
+  expectShape(frame[0], {GL_LINE_STRIP, {0.875f, 0.8f, 0.8f}, {{1, 0}, {619, 0}, {619, 20}}},
+              "lower and right rim, outermost");
+  expectShape(frame[2],
+              {GL_LINE_STRIP,
+               {0.875f - 2 * kStep, 0.8f - 2 * kStep, 0.8f - 2 * kStep},
+               {{3, 2}, {617, 2}, {617, 18}}},
+              "lower and right rim, innermost");
+  expectShape(frame[3], {GL_LINE_STRIP, {0.275f, 0.2f, 0.2f}, {{0, 0}, {0, 19}, {619, 19}}},
+              "left and upper rim, outermost");
+  expectShape(frame[5],
+              {GL_LINE_STRIP,
+               {0.275f + 2 * kStep, 0.2f + 2 * kStep, 0.2f + 2 * kStep},
+               {{2, 2}, {2, 17}, {617, 17}}},
+              "left and upper rim, innermost");
+  expectShape(frame[6], {sim::kRect, {0.475f, 0.3f, 0.3f}, {{3, 3}, {617, 17}}}, "track face");
+}
+
+TEST_F(Drawing, KnobIsRaisedWithItsGrip) {
+  const std::vector<sim::Shape>& frame = draw();
+  ASSERT_EQ(frame.size(), 16u);
+  for (int i = 0; i < 3; ++i) {
+    const float c = i * kStep;
+    const float f = static_cast<float>(i);
+    expectShape(frame[7 + i],
+                {GL_LINE_STRIP,
+                 {c + 0.275f, c + 0.2f, c + 0.2f},
+                 {{289 + f, 3 + f}, {330 - f, 3 + f}, {330 - f, 17 - f}}},
+                "knob's lower and right ring");
+    expectShape(frame[10 + i],
+                {GL_LINE_STRIP,
+                 {0.875f - c, 0.8f - c, 0.8f - c},
+                 {{288 + f, 3 + f}, {288 + f, 16 - f}, {330 - f, 16 - f}}},
+                "knob's left and upper ring");
+  }
+  expectShape(frame[13], {sim::kRect, {0.575f, 0.5f, 0.5f}, {{291, 6}, {328, 14}}}, "knob face");
+  expectShape(frame[14],
+              {GL_LINES,
+               {0.975f, 0.9f, 0.9f},
+               {{306, 5}, {306, 15}, {309, 5}, {309, 15}, {312, 5}, {312, 15}}},
+              "light grip lines");
+  expectShape(frame[15],
+              {GL_LINES,
+               {0.175f, 0.1f, 0.1f},
+               {{305, 5}, {305, 15}, {308, 5}, {308, 15}, {311, 5}, {311, 15}}},
+              "dark grip lines");
+}
+
+TEST_F(Drawing, HighlightBrightensOnlyTheKnobsFaceAndLowerRight) {
+  const std::vector<sim::Shape> unlit = draw();
+  record(slider)->lit = 1;
+  const std::vector<sim::Shape>& lit = draw();
+  ASSERT_EQ(lit.size(), unlit.size());
+
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(lit[i].colour.red, unlit[i].colour.red) << "the track stays unlit, shape " << i;
+  }
+  for (int i = 7; i < 10; ++i) {
+    EXPECT_FLOAT_EQ(lit[i].colour.red, unlit[i].colour.red + 0.15f) << "lower ring " << i;
+    EXPECT_FLOAT_EQ(lit[i].colour.green, unlit[i].colour.green + 0.15f) << "lower ring " << i;
+  }
+  for (int i = 10; i < 13; ++i) {
+    EXPECT_EQ(lit[i].colour.red, unlit[i].colour.red) << "upper ring " << i;
+  }
+  expectShape(lit[13], {sim::kRect, {0.725f, 0.65f, 0.65f}, {{291, 6}, {328, 14}}}, "lit face");
+  EXPECT_EQ(lit[14].colour.red, unlit[14].colour.red);
+  EXPECT_EQ(lit[15].colour.red, unlit[15].colour.red);
+}
+
+TEST_F(Drawing, VerticalKnobGripRunsAcrossWithDarkOnTop) {
+  const int vertical = gluiVerticalSlider(parent, 0, 40, 20, 200, 0.0f, nullptr);
+  sim::reshape(parent, 640, 480);
+  sim::display(vertical);
+  const std::vector<sim::Shape>& frame = sim::window(vertical).frame;
+  ASSERT_EQ(frame.size(), 16u);
+  expectShape(frame[6], {sim::kRect, {0.475f, 0.3f, 0.3f}, {{3, 3}, {17, 197}}}, "track face");
+  expectShape(frame[13], {sim::kRect, {0.575f, 0.5f, 0.5f}, {{6, 6}, {14, 43}}}, "knob face");
+  expectShape(
+      frame[14],
+      {GL_LINES, {0.175f, 0.1f, 0.1f}, {{5, 21}, {15, 21}, {5, 24}, {15, 24}, {5, 27}, {15, 27}}},
+      "dark grip lines");
+  expectShape(
+      frame[15],
+      {GL_LINES, {0.975f, 0.9f, 0.9f}, {{5, 20}, {15, 20}, {5, 23}, {15, 23}, {5, 26}, {15, 26}}},
+      "light grip lines");
+}
+
+TEST_F(Drawing, ThicknessRelativeToTheParentUsesTheWindowsRealSize) {
+  // From x = 600 to 20 pixels short of the right edge: 20 wide once laid out.
+  const int vertical = gluiVerticalSlider(parent, 600, 30, -20, 300, 0.0f, nullptr);
+  sim::reshape(parent, 640, 480);
+  ASSERT_EQ(sim::window(vertical).width, 20);
+  sim::display(vertical);
+  const std::vector<sim::Shape>& frame = sim::window(vertical).frame;
+  ASSERT_EQ(frame.size(), 16u);
+  expectShape(frame[6], {sim::kRect, {0.475f, 0.3f, 0.3f}, {{3, 3}, {17, 297}}}, "track face");
+  expectShape(frame[13], {sim::kRect, {0.575f, 0.5f, 0.5f}, {{6, 6}, {14, 43}}}, "knob face");
+}
+
+TEST_F(Drawing, WindowWithoutASliderDrawsNothing) {
+  test::StdoutCapture out;
+  glutSetWindow(parent);
+  _gluiDisplay();
+  EXPECT_EQ(out.text(), "glui: _gluiCurrentSlider() failed!\n");
+  EXPECT_EQ(sim::window(parent).clears, 0);
+  EXPECT_EQ(sim::window(parent).swaps, 0);
+}
+
+}  // namespace

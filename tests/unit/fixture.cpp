@@ -1,0 +1,102 @@
+#include "tests/unit/fixture.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "plot_app/plot.h"
+
+namespace test {
+
+using namespace glui_internal;
+
+std::vector<Report>& reports() {
+  static std::vector<Report> all;
+  return all;
+}
+
+void recordUpdate(float value) {
+  reports().push_back({value, glutGetWindow()});
+}
+
+void resetToolkit() {
+  while (_gluiSliders) {
+    GLUIslider* next = _gluiSliders->next;
+    delete _gluiSliders;
+    _gluiSliders = next;
+  }
+  _gluiHit = nullptr;
+  _gluiX = 0;
+  _gluiY = 0;
+  _gluiMouseDown = 0;
+  windowWidth = 0;
+  windowHeight = 0;
+  sliderValue = 0.5f;
+}
+
+// ---- standard output -------------------------------------------------------------------------
+
+StdoutCapture::StdoutCapture() {
+  std::fflush(stdout);
+  char name[] = "/tmp/unit-stdout-XXXXXX";
+  const int fd = mkstemp(name);
+  path = name;
+  savedFd = dup(STDOUT_FILENO);
+  dup2(fd, STDOUT_FILENO);
+  close(fd);
+}
+
+StdoutCapture::~StdoutCapture() {
+  const std::string captured = text();
+  dup2(savedFd, STDOUT_FILENO);
+  close(savedFd);
+  std::remove(path.c_str());
+  // Failures reported meanwhile went into the capture too; show them.
+  if (::testing::Test::HasFailure()) std::fputs(captured.c_str(), stdout);
+}
+
+std::string StdoutCapture::text() const {
+  std::fflush(stdout);
+  std::ifstream file(path);
+  std::stringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
+}
+
+std::vector<std::string> StdoutCapture::lines() const {
+  std::vector<std::string> result;
+  std::istringstream stream(text());
+  for (std::string line; std::getline(stream, line);) result.push_back(line);
+  return result;
+}
+
+// ---- fixture ---------------------------------------------------------------------------------
+
+void ToolkitTest::SetUp() {
+  sim::reset();
+  resetToolkit();
+  reports().clear();
+}
+
+void ToolkitTest::TearDown() {
+  EXPECT_TRUE(sim::errors().empty()) << "first refused call: " << sim::errors().front();
+  resetToolkit();
+}
+
+int ToolkitTest::makeParent(int width, int height) {
+  glutInitWindowSize(width, height);
+  const int window = glutCreateWindow("parent");
+  glutReshapeFunc([](int newWidth, int newHeight) { gluiReshape(newWidth, newHeight); });
+  return window;
+}
+
+GLUIslider* ToolkitTest::record(int window) {
+  GLUIslider* slider = _glutSliderFromWindow(window);
+  EXPECT_NE(slider, nullptr) << "no slider for window " << window;
+  return slider;
+}
+
+}  // namespace test

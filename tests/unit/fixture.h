@@ -1,0 +1,56 @@
+// Shared set-up of the unit tests: a fresh simulated window system and toolkit for every test,
+// a recorder for update callbacks, and a capture of standard output.
+#ifndef TESTS_UNIT_FIXTURE_H
+#define TESTS_UNIT_FIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "glui/glui_internal.h"
+#include "tests/sim/sim.h"
+
+namespace test {
+
+// One call of an update callback: the fraction and the window current during the call.
+struct Report {
+  float value;
+  int current;
+};
+
+std::vector<Report>& reports();
+// An update callback that records every call in reports().
+void recordUpdate(float value);
+
+// Frees every slider record and returns the toolkit to its initial state.
+void resetToolkit();
+
+// Redirects standard output to a file for the capture's lifetime.
+struct StdoutCapture {
+  StdoutCapture();
+  ~StdoutCapture();
+  // Everything printed so far.
+  std::string text() const;
+  // The lines printed so far, without their line feeds.
+  std::vector<std::string> lines() const;
+
+  int savedFd;
+  std::string path;
+};
+
+// A fresh window system and toolkit, and no recorded callbacks.
+class ToolkitTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A top-level window of the given size, current, whose reshape handler lays the sliders out.
+  int makeParent(int width, int height);
+  // The record of a slider window.
+  GLUIslider* record(int window);
+};
+
+}  // namespace test
+
+#endif  // TESTS_UNIT_FIXTURE_H

@@ -1,0 +1,144 @@
+// Creating sliders and laying them out when the parent changes size.
+#include "tests/unit/fixture.h"
+
+namespace {
+
+using namespace glui_internal;
+using test::reports;
+
+class Creation : public test::ToolkitTest {};
+
+TEST_F(Creation, RelativeWidthResolvesFromTheParentAndLeavesItCurrent) {
+  const int parent = makeParent(640, 480);
+  const int window = gluiHorizontalSlider(parent, 10, 0, -10, 20, 0.5f, test::recordUpdate);
+
+  const GLUIslider* slider = record(window);
+  EXPECT_EQ(slider->type, GLUI_HORIZONTAL);
+  EXPECT_EQ(slider->parent, parent);
+  EXPECT_EQ(slider->length, 620);
+  EXPECT_EQ(slider->knob, 308) << "(620 - 49) * 0.5 + 23 = 308.5, truncated";
+  EXPECT_EQ(slider->lit, 0);
+  EXPECT_EQ(sim::current(), parent);
+
+  const sim::Window& sub = sim::window(window);
+  EXPECT_EQ(sub.parent, parent);
+  EXPECT_EQ(sub.width, -10) << "the size is passed on as given until the first layout";
+  EXPECT_EQ(sub.display, &_gluiDisplay);
+  EXPECT_EQ(sub.mouse, &_gluiMouse);
+  EXPECT_EQ(sub.motion, &_gluiMotion);
+  EXPECT_EQ(sub.passive, &_gluiPassive);
+  EXPECT_EQ(sub.entry, &_gluiEntry);
+  EXPECT_EQ(sub.reshape, nullptr);
+  EXPECT_TRUE(sub.lightingDisabled && sub.depthTestDisabled);
+  EXPECT_FALSE(sim::window(parent).lightingDisabled || sim::window(parent).depthTestDisabled);
+  EXPECT_TRUE(reports().empty());
+}
+
+TEST_F(Creation, AbsoluteSizeLeavesTheSliderCurrent) {
+  const int parent = makeParent(640, 480);
+  const int horizontal = gluiHorizontalSlider(parent, 0, 0, 200, 20, 1.0f, nullptr);
+  EXPECT_EQ(sim::current(), horizontal);
+  EXPECT_EQ(record(horizontal)->knob, 174);
+
+  const int vertical = gluiVerticalSlider(parent, 0, 30, 20, 300, 0.0f, nullptr);
+  EXPECT_EQ(sim::current(), vertical);
+  EXPECT_EQ(record(vertical)->type, GLUI_VERTICAL);
+  EXPECT_EQ(record(vertical)->length, 300);
+  EXPECT_EQ(record(vertical)->knob, 23);
+  EXPECT_EQ(_gluiSliders->window, vertical) << "the newest slider heads the registry";
+}
+
+TEST_F(Creation, RelativeHeightOfAVerticalSliderLeavesTheParentCurrent) {
+  const int parent = makeParent(640, 480);
+  const int window = gluiVerticalSlider(parent, -30, 20, 20, -20, 0.5f, nullptr);
+  EXPECT_EQ(record(window)->length, 440);
+  EXPECT_EQ(sim::current(), parent);
+}
+
+TEST_F(Creation, LookupWithoutASliderPrintsAndFindsNone) {
+  makeParent(640, 480);
+  test::StdoutCapture out;
+  EXPECT_EQ(_gluiCurrentSlider(), nullptr);
+  EXPECT_EQ(out.text(), "glui: _gluiCurrentSlider() failed!\n");
+}
+
+// ---- layout ----------------------------------------------------------------------------------
+
+struct LayoutCase {
+  const char* name;
+  int type, x, y, width, height;  // as created
+  int parentWidth, parentHeight;  // the new size
+  int placedX, placedY, placedWidth, placedHeight;
+};
+
+class Layout : public test::ToolkitTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(Layout, PlacesTheSliderAndSetsItsProjection) {
+  const LayoutCase& c = GetParam();
+  const int parent = makeParent(640, 480);
+  const int window =
+      c.type == GLUI_HORIZONTAL
+          ? gluiHorizontalSlider(parent, c.x, c.y, c.width, c.height, 0.5f, test::recordUpdate)
+          : gluiVerticalSlider(parent, c.x, c.y, c.width, c.height, 0.5f, test::recordUpdate);
+  sim::reshape(parent, c.parentWidth, c.parentHeight);
+
+  const sim::Window& w = sim::window(window);
+  EXPECT_EQ(w.x, c.placedX);
+  EXPECT_EQ(w.y, c.placedY);
+  EXPECT_EQ(w.width, c.placedWidth);
+  EXPECT_EQ(w.height, c.placedHeight);
+  EXPECT_EQ(record(window)->length, c.type == GLUI_HORIZONTAL ? c.placedWidth : c.placedHeight);
+
+  EXPECT_EQ(w.viewport[0], 0);
+  EXPECT_EQ(w.viewport[1], 0);
+  EXPECT_EQ(w.viewport[2], c.placedWidth);
+  EXPECT_EQ(w.viewport[3], c.placedHeight);
+  EXPECT_TRUE(w.projection.identity);
+  EXPECT_EQ(w.projection.orthoCount, 1);
+  EXPECT_EQ(w.projection.right, c.placedWidth);
+  EXPECT_EQ(w.projection.top, c.placedHeight);
+  EXPECT_EQ(w.projection.left, 0);
+  EXPECT_EQ(w.projection.bottom, 0);
+  EXPECT_TRUE(w.modelview.identity);
+  EXPECT_EQ(w.modelview.orthoCount, 0);
+  EXPECT_EQ(w.matrixMode, static_cast<GLenum>(GL_MODELVIEW));
+  EXPECT_EQ(sim::current(), window);
+  EXPECT_TRUE(reports().empty()) << "layout calls no update callback";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, Layout,
+    ::testing::Values(
+        LayoutCase{"PlotStrip", GLUI_HORIZONTAL, 10, 0, -10, 20, 640, 480, 10, 0, 620, 20},
+        LayoutCase{"PlotStripWide", GLUI_HORIZONTAL, 10, 0, -10, 20, 2000, 120, 10, 0, 1980, 20},
+        LayoutCase{"FlushRight", GLUI_HORIZONTAL, -1, 5, 100, 20, 640, 480, 540, 5, 100, 20},
+        LayoutCase{"FromTheBottom", GLUI_HORIZONTAL, 0, -11, 200, 20, 640, 480, 0, 450, 200, 20},
+        LayoutCase{"RelativeHeight", GLUI_VERTICAL, -31, 10, 20, -10, 640, 480, 590, 10, 20, 460},
+        LayoutCase{"NarrowerThanTheMargins", GLUI_HORIZONTAL, 10, 0, -10, 20, 15, 100, 10, 0, -5,
+                   20}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Layout, KeepsTheFractionAcrossSizes) {
+  const int parent = makeParent(640, 480);
+  const int window = gluiHorizontalSlider(parent, 10, 0, -10, 20, 0.25f, test::recordUpdate);
+  const struct {
+    int width, knob;
+  } steps[] = {{640, 165}, {1010, 257}, {110, 33}, {69, 23}, {30, -16}, {640, 23}};
+  for (const auto& step : steps) {
+    sim::reshape(parent, step.width, 480);
+    EXPECT_EQ(record(window)->knob, step.knob) << "parent width " << step.width;
+  }
+  EXPECT_TRUE(reports().empty());
+}
+
+TEST_F(Layout, VisitsNewestFirstAndLeavesTheOldestCurrent) {
+  const int parent = makeParent(640, 480);
+  const int oldest = gluiHorizontalSlider(parent, 10, 0, -10, 20, 0.5f, nullptr);
+  const int newest = gluiVerticalSlider(parent, -21, 20, 20, -20, 0.5f, nullptr);
+  sim::reshape(parent, 640, 480);
+  EXPECT_EQ(sim::current(), oldest);
+  EXPECT_EQ(sim::window(newest).x, 600) << "20 pixels short of the right edge";
+  EXPECT_EQ(sim::window(newest).height, 440);
+}
+
+}  // namespace

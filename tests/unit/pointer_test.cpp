@@ -1,0 +1,2 @@
+// Pointer handling: filled in below.
+#include "tests/unit/fixture.h"
