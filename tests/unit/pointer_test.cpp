@@ -1,2 +1,249 @@
-// Pointer handling: filled in below.
+// Pointer handling: presses, drags, paging with auto-repeat, hover and the timer chain.
+#include <cstdio>
+#include <string>
+
 #include "tests/unit/fixture.h"
+
+namespace {
+
+using namespace glui_internal;
+using test::reports;
+
+std::string printed(float fraction) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%f", fraction);
+  return text;
+}
+
+// The plot's strip: a 620-pixel track with its knob at 308; a page is 24.8 pixels.
+class Pointer : public test::ToolkitTest {
+ protected:
+  void SetUp() override {
+    ToolkitTest::SetUp();
+    parent = makeParent(640, 480);
+    strip = gluiHorizontalSlider(parent, 10, 0, -10, 20, 0.5f, test::recordUpdate);
+    sim::reshape(parent, 640, 480);
+  }
+
+  GLUIslider* knob() { return record(strip); }
+
+  void expectEveryReportWithTheParentCurrent() {
+    for (const test::Report& report : reports()) EXPECT_EQ(report.current, parent);
+  }
+
+  // Times on the virtual clock at which the callback was called, one per report.
+  std::vector<long long> reportTimes;
+  void advanceRecordingTimes(long long until) {
+    while (sim::now() < until) {
+      const size_t before = reports().size();
+      sim::advance(1);
+      for (size_t i = before; i < reports().size(); ++i) reportTimes.push_back(sim::now());
+    }
+  }
+
+  int parent = 0, strip = 0;
+};
+
+TEST_F(Pointer, PressOnTheKnobStartsADragWithOneUnchangedReport) {
+  const int requests = sim::window(strip).redisplayRequests;
+  sim::press(strip, 308, 10);
+  EXPECT_EQ(_gluiHit, knob());
+  EXPECT_EQ(_gluiMouseDown, 0);
+  EXPECT_EQ(knob()->knob, 308);
+  ASSERT_EQ(reports().size(), 1u);
+  EXPECT_EQ(reports()[0].value, 285.0f / 571.0f);
+  EXPECT_TRUE(sim::pendingTimers().empty());
+  EXPECT_EQ(sim::window(strip).redisplayRequests, requests + 1);
+  expectEveryReportWithTheParentCurrent();
+
+  sim::release(308, 10);
+  EXPECT_EQ(_gluiHit, nullptr);
+  EXPECT_EQ(reports().size(), 1u);
+}
+
+struct PageCase {
+  int x, knob;
+  const char* printed;
+  int direction;
+};
+
+class Paging : public Pointer, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(Paging, PressBesideTheKnobPagesTowardThePointerAndArmsTheRepeat) {
+  sim::press(strip, GetParam().x, 10);
+  EXPECT_EQ(knob()->knob, GetParam().knob);
+  ASSERT_EQ(reports().size(), 1u);
+  EXPECT_EQ(printed(reports()[0].value), GetParam().printed);
+  EXPECT_EQ(_gluiMouseDown, GetParam().direction);
+  EXPECT_EQ(_gluiHit, nullptr);
+  ASSERT_EQ(sim::pendingTimers().size(), 1u);
+  EXPECT_EQ(sim::pendingTimers()[0].due, 500);
+  EXPECT_EQ(sim::pendingTimers()[0].value, strip) << "the timer names its slider by window id";
+  expectEveryReportWithTheParentCurrent();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, Paging,
+                         ::testing::Values(PageCase{100, 283, "0.455342", -1},
+                                           PageCase{288, 283, "0.455342", -1},
+                                           PageCase{328, 332, "0.541156", 1},
+                                           PageCase{500, 332, "0.541156", 1}));
+
+struct HoldCase {
+  int x;
+  float last;
+  int endKnob;
+};
+
+class Holding : public Pointer, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(Holding, RepeatsAfter500msThenEvery20msUntilTheEnd) {
+  sim::press(strip, GetParam().x, 10);
+  reportTimes.push_back(0);
+  advanceRecordingTimes(2000);
+
+  // One page at once, eleven repeats from 500 ms on, then a tick at the end stops the chain.
+  ASSERT_EQ(reportTimes.size(), 12u);
+  EXPECT_EQ(reportTimes[1], 500);
+  for (size_t i = 2; i < reportTimes.size(); ++i)
+    EXPECT_EQ(reportTimes[i] - reportTimes[i - 1], 20);
+  EXPECT_EQ(reports().back().value, GetParam().last) << "exactly at the end";
+  EXPECT_EQ(knob()->knob, GetParam().endKnob);
+  EXPECT_TRUE(sim::pendingTimers().empty());
+  EXPECT_EQ(_gluiMouseDown, GetParam().x < 308 ? -1 : 1) << "kept until the release";
+  expectEveryReportWithTheParentCurrent();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, Holding,
+                         ::testing::Values(HoldCase{100, 0.0f, 23}, HoldCase{500, 1.0f, 594}));
+
+TEST_F(Pointer, ReleaseWithin500msLeavesOnePage) {
+  sim::press(strip, 100, 10);
+  sim::advance(300);
+  sim::release(100, 10);
+  sim::advance(2000);
+  EXPECT_EQ(reports().size(), 1u);
+  EXPECT_EQ(knob()->knob, 283);
+  EXPECT_TRUE(sim::pendingTimers().empty());
+}
+
+TEST_F(Pointer, TwoQuickPressesRunTwoChains) {
+  sim::press(strip, 100, 10);
+  sim::release(100, 10);
+  sim::advance(100);
+  sim::press(strip, 100, 10);
+  EXPECT_EQ(knob()->knob, 258);
+  advanceRecordingTimes(600);
+  // Both chains alive from 600 ms on: two pages in each 20 ms.
+  EXPECT_EQ(sim::pendingTimers().size(), 2u);
+  const size_t before = reportTimes.size();
+  advanceRecordingTimes(620);
+  EXPECT_EQ(reportTimes.size() - before, 2u);
+}
+
+TEST_F(Pointer, DragMovesByThePointersDisplacementAndStillReportsPastTheEnds) {
+  sim::press(strip, 300, 10);  // 8 pixels left of the knob's position, within its hot zone
+  const struct {
+    int x, knob;
+  } steps[] = {
+      {400, 408},  // follows the displacement
+      {700, 408},  // past the end: the knob holds
+      {2, 408},    // past the start: the knob holds
+      {600, 594},  // constrained at the end, while the anchor follows the pointer
+      {590, 584},  // so coming back moves the knob at once
+  };
+  for (const auto& step : steps) {
+    sim::drag(step.x, 10);
+    EXPECT_EQ(knob()->knob, step.knob) << "pointer at " << step.x;
+  }
+  EXPECT_EQ(reports().size(), 1u + std::size(steps)) << "one report per press and per motion";
+  EXPECT_EQ(reports().back().value, 561.0f / 571.0f);
+  expectEveryReportWithTheParentCurrent();
+}
+
+TEST_F(Pointer, MotionAfterAReleaseDoesNothing) {
+  sim::press(strip, 308, 10);
+  sim::release(308, 10);
+  glutSetWindow(strip);
+  _gluiMotion(400, 10);
+  EXPECT_EQ(knob()->knob, 308);
+  EXPECT_EQ(reports().size(), 1u);
+}
+
+TEST_F(Pointer, HoverLightsTheKnobAndAsksForARedrawOnEveryEvent) {
+  const struct {
+    int x, lit;
+  } steps[] = {{308, 1}, {309, 1}, {327, 1}, {328, 0}, {289, 1}, {288, 0}, {100, 0}};
+  int requests = sim::window(strip).redisplayRequests;
+  for (const auto& step : steps) {
+    sim::hover(strip, step.x, 10);
+    EXPECT_EQ(knob()->lit, step.lit) << "pointer at " << step.x;
+    EXPECT_EQ(sim::window(strip).redisplayRequests, ++requests);
+  }
+  EXPECT_TRUE(reports().empty());
+}
+
+TEST_F(Pointer, LeavingTheWindowOrReleasingClearsTheHighlight) {
+  sim::hover(strip, 308, 10);
+  sim::enter(strip, GLUT_LEFT);
+  EXPECT_EQ(knob()->lit, 0);
+  EXPECT_TRUE(sim::window(strip).redisplayPending);
+
+  sim::hover(strip, 308, 10);
+  sim::press(strip, 308, 10);
+  const int requests = sim::window(strip).redisplayRequests;
+  sim::release(308, 10);
+  EXPECT_EQ(knob()->lit, 0);
+  EXPECT_EQ(sim::window(strip).redisplayRequests, requests) << "a release asks for no redraw";
+}
+
+TEST_F(Pointer, VerticalSlidersFollowTheConvertedY) {
+  // 200 pixels high: pointer y 177 is drawing y 23, the knob at fraction 0.
+  const int fixed = gluiVerticalSlider(parent, 0, 40, 20, 200, 0.0f, test::recordUpdate);
+  // From y 20 to 20 pixels short of the bottom of the 480-pixel parent: 440 high, knob at 218.
+  const int relative = gluiVerticalSlider(parent, 600, 20, 20, -20, 0.5f, test::recordUpdate);
+  sim::reshape(parent, 640, 480);
+  const struct {
+    int window, pressY, dragY, knob;
+  } cases[] = {{fixed, 177, 77, 123}, {relative, 222, 122, 318}};
+  for (const auto& c : cases) {
+    sim::press(c.window, 10, c.pressY);
+    EXPECT_EQ(_gluiHit, record(c.window));
+    sim::drag(10, c.dragY);
+    EXPECT_EQ(record(c.window)->knob, c.knob);
+    sim::release(10, c.dragY);
+  }
+  EXPECT_EQ(reports().size(), 4u);
+  expectEveryReportWithTheParentCurrent();
+}
+
+TEST_F(Pointer, HandlersOutsideASliderPrintAndTouchNothing) {
+  sim::hover(strip, 308, 10);
+  _gluiX = 77;
+  _gluiY = 66;
+  _gluiHit = knob();
+  _gluiMouseDown = 1;
+  test::StdoutCapture out;
+  glutSetWindow(parent);
+  _gluiMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 5, 5);
+  _gluiPassive(5, 5);
+  _gluiEntry(GLUT_ENTERED);
+  EXPECT_EQ(out.lines(), std::vector<std::string>(3, "glui: _gluiCurrentSlider() failed!"));
+  EXPECT_EQ(_gluiX, 77);
+  EXPECT_EQ(_gluiY, 66);
+  EXPECT_EQ(_gluiHit, knob());
+  EXPECT_EQ(_gluiMouseDown, 1);
+  EXPECT_EQ(knob()->lit, 1);
+  EXPECT_TRUE(reports().empty());
+  EXPECT_FALSE(sim::window(parent).redisplayPending);
+  _gluiHit = nullptr;
+}
+
+TEST_F(Pointer, TimerForAnUnknownWindowEndsItsChain) {
+  _gluiMouseDown = -1;
+  _gluiTimer(strip + 100);
+  EXPECT_TRUE(reports().empty());
+  EXPECT_TRUE(sim::pendingTimers().empty());
+  EXPECT_EQ(knob()->knob, 308);
+}
+
+}  // namespace
