@@ -152,6 +152,10 @@ int gluiVerticalSlider(int parent, int x, int y, int width, int height, float pe
 
 // ---- layout ----------------------------------------------------------------------------------
 
+// Smallest window side in pixels: the X server refuses a window of no pixels, and that error
+// ends the program.
+constexpr int kSmallestWindowSide = 1;
+
 // A requested position: as given, or from the far edge when negative.
 static int placedPosition(int requested, int size, int parentSize) {
   return requested < 0 ? parentSize - size + requested + 1 : requested;
@@ -160,6 +164,11 @@ static int placedPosition(int requested, int size, int parentSize) {
 // A requested size: as given, or relative to the parent's current size when negative.
 static int placedSize(int requested, int position, int parentSize) {
   return requested < 0 ? parentSize + requested - position : requested;
+}
+
+// A window side the window system accepts; the track keeps the size as placed.
+static int windowSide(int placed) {
+  return placed < kSmallestWindowSide ? kSmallestWindowSide : placed;
 }
 
 void gluiReshape(int width, int height) {
@@ -172,7 +181,7 @@ void gluiReshape(int width, int height) {
 
     glutSetWindow(slider->window);
     glutPositionWindow(x, y);
-    glutReshapeWindow(w, h);
+    glutReshapeWindow(windowSide(w), windowSide(h));
 
     const float percent = _gluiKnobPercent(slider);
     slider->length = slider->type == GLUI_HORIZONTAL ? w : h;

@@ -1,4 +1,6 @@
 // Creating sliders and laying them out when the parent changes size.
+#include <algorithm>
+
 #include "tests/unit/fixture.h"
 
 namespace {
@@ -85,8 +87,9 @@ TEST_P(Layout, PlacesTheSliderAndSetsItsProjection) {
   const sim::Window& w = sim::window(window);
   EXPECT_EQ(w.x, c.placedX);
   EXPECT_EQ(w.y, c.placedY);
-  EXPECT_EQ(w.width, c.placedWidth);
-  EXPECT_EQ(w.height, c.placedHeight);
+  // The window system refuses windows of no pixels; the track keeps the size as placed.
+  EXPECT_EQ(w.width, std::max(c.placedWidth, 1));
+  EXPECT_EQ(w.height, std::max(c.placedHeight, 1));
   EXPECT_EQ(record(window)->length, c.type == GLUI_HORIZONTAL ? c.placedWidth : c.placedHeight);
 
   EXPECT_EQ(w.viewport[0], 0);
@@ -115,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"FromTheBottom", GLUI_HORIZONTAL, 0, -11, 200, 20, 640, 480, 0, 450, 200, 20},
         LayoutCase{"RelativeHeight", GLUI_VERTICAL, -31, 10, 20, -10, 640, 480, 590, 10, 20, 460},
         LayoutCase{"NarrowerThanTheMargins", GLUI_HORIZONTAL, 10, 0, -10, 20, 15, 100, 10, 0, -5,
-                   20}),
+                   20},
+        LayoutCase{"ExactlyTheMargins", GLUI_HORIZONTAL, 10, 0, -10, 20, 20, 20, 10, 0, 0, 20},
+        LayoutCase{"NoHeightLeft", GLUI_VERTICAL, 0, 20, 20, -20, 640, 40, 0, 20, 20, 0}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Layout, KeepsTheFractionAcrossSizes) {

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian/Ubuntu packages a task needs, skipping those already present.
+#   scripts/deps.sh run     building and running the program
+#   scripts/deps.sh test    also the tests: unit, end-to-end on Xvfb, sanitizers, lint
+#   scripts/deps.sh bench   also the benchmarks
+set -euo pipefail
+
+run_packages=(g++ cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev)
+test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev xvfb libx11-dev libxtst-dev
+  clang-format clang-tidy imagemagick)
+bench_packages=("${test_packages[@]}" libbenchmark-dev)
+
+case "${1:-test}" in
+  run) wanted=("${run_packages[@]}") ;;
+  test) wanted=("${test_packages[@]}") ;;
+  bench) wanted=("${bench_packages[@]}") ;;
+  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if ! command -v apt-get >/dev/null; then
+  echo "deps: missing packages ${missing[*]}, and no apt-get to install them" >&2
+  exit 1
+fi
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "deps: installing ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

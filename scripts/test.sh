@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: unit and end-to-end, in a normal build and in a build
+# with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, after the lint checks.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh test
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake --build build -j "$jobs"
+# Lint first: it fails fast, and leaves the tests' summary as the last lines.
+if [ -x scripts/lint.sh ]; then
+  scripts/lint.sh build
+fi
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWAVORIN_SANITIZE=ON >/dev/null
+cmake --build build-asan -j "$jobs"
+supp="$PWD/cmake/sanitizers"
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1"
+export LSAN_OPTIONS="print_suppressions=0"
+[ -f "$supp/lsan.supp" ] && LSAN_OPTIONS+=":suppressions=$supp/lsan.supp"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
