@@ -2,7 +2,6 @@
 #include <GL/glut.h>
 
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <new>
 
