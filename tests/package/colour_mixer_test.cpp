@@ -1,0 +1,253 @@
+// End-to-end tests of the colour mixer example: its vertical sliders along the right edge, their
+// layout after a resize, and the window's colour after real XTEST drags, read back in pixels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "x_harness.h"
+
+namespace {
+
+// ---- the program and its window --------------------------------------------------------------
+
+// Title of the mixer's window.
+constexpr const char* kTitle = "Colour mixer";
+// Size the window starts with.
+constexpr int kWindowWidth = 480;
+constexpr int kWindowHeight = 320;
+// A larger size the tests resize the window to.
+constexpr int kResizedWidth = 640;
+constexpr int kResizedHeight = 400;
+// Width of each slider, the gap between two, and their gap from the window's edges.
+constexpr int kSliderWidth = 24;
+constexpr int kSliderGap = 10;
+constexpr int kEdgeGap = 10;
+// Width of the panel holding the sliders along the right edge; the mix fills the rest.
+constexpr int kPanelWidth = 2 * kEdgeGap + 3 * kSliderWidth + 2 * kSliderGap;
+// The sliders, left to right, and the fractions they start at.
+enum Channel { kRed, kGreen, kBlue };
+constexpr float kStartFractions[] = {0.2f, 0.5f, 0.8f};
+// Where the pointer waits: on the screen, off every window the tests make.
+constexpr int kParkX = 2150;
+constexpr int kParkY = 1350;
+
+// ---- the knob --------------------------------------------------------------------------------
+
+// Lowest knob position, and track pixels that leave the knob no travel.
+constexpr int kKnobMin = 23;
+constexpr int kNoTravelLength = 49;
+// Pointer pixels from a track's end where a drag still moves the knob all the way to that end.
+constexpr int kNearEnd = 8;
+
+// ---- colours (Mesa stores a component c as round(255 c)) -------------------------------------
+
+// The grey panel behind the sliders, 0.25.
+constexpr xh::Rgb kPanel = {64, 64, 64};
+// The sunken face of a slider's track, (0.475, 0.3, 0.3).
+constexpr xh::Rgb kTrackFace = {121, 77, 77};
+// Slack per channel for a colour read back.
+constexpr int kColourTolerance = 2;
+// Rows above a track's bottom edge where its face shows below any knob.
+constexpr int kTrackFaceRow = 6;
+
+// ---- waits -----------------------------------------------------------------------------------
+
+// Bound on the wait for a line, a window or a pixel that should come at once.
+constexpr int kTimeoutMs = 5000;
+
+// A colour as a test message shows it.
+std::string text(const xh::Rgb& colour) {
+  return "(" + std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " +
+         std::to_string(colour.b) + ")";
+}
+
+// A channel as Mesa stores it.
+int stored(float value) {
+  return static_cast<int>(value * 255.0f + 0.5f);
+}
+
+// The knob position the toolkit computes for a fraction on a track of `length` pixels.
+int knobPosition(int length, float fraction) {
+  return static_cast<int>((length - kNoTravelLength) * static_cast<double>(fraction) + kKnobMin);
+}
+
+class ColourMixer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(xh::startXServer(&server, &error)) << error;
+    xh::movePointer(server.display, kParkX, kParkY);
+    ASSERT_TRUE(xh::spawn(&mixer, COLOUR_MIXER_PATH, {}, server.name, &error)) << error;
+    ASSERT_TRUE(xh::waitForLine(
+        &mixer, [](const std::string& line) { return line.rfind("colour = ", 0) == 0; },
+        kTimeoutMs))
+        << mixer.errText;
+    window = xh::findWindowByTitle(server.display, kTitle, kTimeoutMs);
+    ASSERT_NE(window, static_cast<Window>(None));
+    ASSERT_TRUE(xh::windowGeometry(server.display, window, &geometry));
+  }
+
+  void TearDown() override {
+    xh::killAndReap(&mixer);
+    xh::stopXServer(&server);
+  }
+
+  // The slider windows, left to right; fewer than three while they are not all mapped.
+  std::vector<xh::Geometry> sliders() {
+    std::vector<xh::Geometry> found;
+    for (Window child : xh::childWindows(server.display, window)) {
+      xh::Geometry each;
+      if (xh::windowGeometry(server.display, child, &each)) found.push_back(each);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const xh::Geometry& a, const xh::Geometry& b) { return a.x < b.x; });
+    return found;
+  }
+
+  // True once the three sliders stand where the layout puts them in a window of this size.
+  bool laidOutFor(int width, int height) {
+    const std::vector<xh::Geometry> found = sliders();
+    if (found.size() != 3) return false;
+    for (int i = 0; i < 3; ++i) {
+      const int fromRight = 2 - i;
+      const int x = width - kEdgeGap - kSliderWidth - fromRight * (kSliderWidth + kSliderGap);
+      const xh::Geometry& each = found[i];
+      if (each.x != x || each.y != kEdgeGap || each.width != kSliderWidth ||
+          each.height != height - 2 * kEdgeGap) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The colour in the middle of the mixed area.
+  xh::Rgb mixed() {
+    xh::Geometry now;
+    xh::windowGeometry(server.display, window, &now);
+    return xh::readPixel(server.display, now.rootX + (now.width - kPanelWidth) / 2,
+                         now.rootY + now.height / 2);
+  }
+
+  // Waits until the mixed area shows `expected`; false with the colour last seen in *seen.
+  bool showsMix(const xh::Rgb& expected, xh::Rgb* seen) {
+    return xh::waitUntil(
+        [&] {
+          *seen = mixed();
+          return xh::near(*seen, expected, kColourTolerance);
+        },
+        kTimeoutMs);
+  }
+
+  xh::XServer server;
+  xh::Process mixer;
+  Window window = None;
+  xh::Geometry geometry;
+};
+
+TEST_F(ColourMixer, StartsWithItsMixBesideThreeSlidersAlongTheRightEdge) {
+  EXPECT_EQ(geometry.width, kWindowWidth);
+  EXPECT_EQ(geometry.height, kWindowHeight);
+  EXPECT_TRUE(xh::waitUntil([&] { return laidOutFor(kWindowWidth, kWindowHeight); }, kTimeoutMs));
+
+  xh::Rgb seen;
+  const xh::Rgb start = {stored(kStartFractions[kRed]), stored(kStartFractions[kGreen]),
+                         stored(kStartFractions[kBlue])};
+  EXPECT_TRUE(showsMix(start, &seen)) << text(seen);
+  // The mix stops at the panel; the panel shows between the sliders.
+  const int panelLeft = geometry.rootX + kWindowWidth - kPanelWidth;
+  EXPECT_TRUE(xh::near(xh::readPixel(server.display, panelLeft - 1, geometry.rootY + 1), start,
+                       kColourTolerance));
+  EXPECT_TRUE(xh::near(xh::readPixel(server.display, panelLeft, geometry.rootY + 1), kPanel,
+                       kColourTolerance));
+  EXPECT_TRUE(xh::near(xh::readPixel(server.display, panelLeft + kEdgeGap + kSliderWidth + 1,
+                                     geometry.rootY + kWindowHeight / 2),
+                       kPanel, kColourTolerance));
+}
+
+TEST_F(ColourMixer, ResizingLaysTheSlidersOutAgainAndTheMixFollows) {
+  ASSERT_TRUE(xh::waitUntil([&] { return laidOutFor(kWindowWidth, kWindowHeight); }, kTimeoutMs));
+  xh::resizeWindow(server.display, window, kResizedWidth, kResizedHeight);
+  EXPECT_TRUE(xh::waitUntil([&] { return laidOutFor(kResizedWidth, kResizedHeight); }, kTimeoutMs));
+
+  const xh::Rgb start = {stored(kStartFractions[kRed]), stored(kStartFractions[kGreen]),
+                         stored(kStartFractions[kBlue])};
+  const int lastMixColumn = geometry.rootX + kResizedWidth - kPanelWidth - 1;
+  const int bottomRow = geometry.rootY + kResizedHeight - 1;
+  EXPECT_TRUE(xh::waitUntil(
+      [&] {
+        return xh::near(xh::readPixel(server.display, lastMixColumn, bottomRow), start,
+                        kColourTolerance);
+      },
+      kTimeoutMs));
+}
+
+// Every track is drawn over its window's whole height, after the first layout and after a resize.
+TEST_F(ColourMixer, TracksAreDrawnDownToTheirBottomEdge) {
+  for (const int height : {kWindowHeight, kResizedHeight}) {
+    if (height != kWindowHeight) xh::resizeWindow(server.display, window, kResizedWidth, height);
+    ASSERT_TRUE(xh::waitUntil([&] { return sliders().size() == 3; }, kTimeoutMs));
+    for (const xh::Geometry& track : sliders()) {
+      const auto faceShows = [&] {
+        xh::Geometry now;
+        xh::windowGeometry(server.display, window, &now);
+        const xh::Rgb seen = xh::readPixel(server.display, now.rootX + track.x + track.width / 2,
+                                           now.rootY + track.y + track.height - kTrackFaceRow);
+        return xh::near(seen, kTrackFace, kColourTolerance);
+      };
+      EXPECT_TRUE(xh::waitUntil(faceShows, kTimeoutMs))
+          << "track at x " << track.x << ", window height " << height;
+    }
+  }
+}
+
+// A drag of one knob to one end of its track, and the mix it leaves.
+struct Drag {
+  const char* name;
+  Channel channel;
+  bool toTop;
+  const char* narration;  // the frame's line once the knob has reached the end
+};
+
+void PrintTo(const Drag& drag, std::ostream* out) {
+  *out << drag.name;
+}
+
+class ColourMixerDrag : public ColourMixer, public ::testing::WithParamInterface<Drag> {};
+
+TEST_P(ColourMixerDrag, SetsItsChannelAndTheWindowShowsTheMix) {
+  const Drag drag = GetParam();
+  ASSERT_TRUE(xh::waitUntil([&] { return laidOutFor(kWindowWidth, kWindowHeight); }, kTimeoutMs));
+  const xh::Geometry slider = sliders()[drag.channel];
+
+  // Pointer rows run downward and the knob's position upward from the track's bottom.
+  const int knob = knobPosition(slider.height, kStartFractions[drag.channel]);
+  const int column = slider.rootX + slider.width / 2;
+  xh::movePointer(server.display, column, slider.rootY + slider.height - knob);
+  xh::pressButton(server.display);
+  const int target = drag.toTop ? kNearEnd : slider.height - kNearEnd;
+  xh::movePointer(server.display, column, slider.rootY + target);
+  xh::releaseButton(server.display);
+  xh::movePointer(server.display, kParkX, kParkY);
+
+  EXPECT_TRUE(xh::waitForLine(
+      &mixer, [&](const std::string& line) { return line == drag.narration; }, kTimeoutMs));
+  float fractions[] = {kStartFractions[kRed], kStartFractions[kGreen], kStartFractions[kBlue]};
+  fractions[drag.channel] = drag.toTop ? 1.0f : 0.0f;
+  const xh::Rgb expected = {stored(fractions[kRed]), stored(fractions[kGreen]),
+                            stored(fractions[kBlue])};
+  xh::Rgb seen;
+  EXPECT_TRUE(showsMix(expected, &seen)) << text(seen) << ", expected " << text(expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, ColourMixerDrag,
+    ::testing::Values(Drag{"RedToTop", kRed, true, "colour = (1.000000, 0.500000, 0.800000)"},
+                      Drag{"GreenToBottom", kGreen, false,
+                           "colour = (0.200000, 0.000000, 0.800000)"},
+                      Drag{"BlueToTop", kBlue, true, "colour = (0.200000, 0.500000, 1.000000)"}),
+    [](const ::testing::TestParamInfo<Drag>& info) { return std::string(info.param.name); });
+
+}  // namespace
