@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -66,7 +67,7 @@ std::string text(const xh::Rgb& colour) {
 
 // A channel as Mesa stores it.
 int stored(float value) {
-  return static_cast<int>(value * 255.0f + 0.5f);
+  return static_cast<int>(std::lround(value * 255.0f));
 }
 
 // The knob position the toolkit computes for a fraction on a track of `length` pixels.

@@ -1,0 +1,56 @@
+#!/bin/sh
+# Lint: clang-format and clang-tidy over the project's own C++ sources; fails on any finding.
+#
+#   scripts/lint.sh [BUILD_DIR]
+#
+# BUILD_DIR (default build-lint) is configured, benchmarks included, with a compile database, from
+# which clang-tidy reads each source's flags. Files outside that build (the package test's
+# consumer) are checked with the project's include path.
+set -u
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-lint}
+format=${CLANG_FORMAT:-clang-format-14}
+tidy=${CLANG_TIDY:-clang-tidy-14}
+jobs=$(nproc 2>/dev/null || echo 2)
+
+cd "$root" || exit 2
+cmake -S "$root" -B "$build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DWAVORIN_BENCH=ON >/dev/null ||
+  exit 2
+database=$build/compile_commands.json
+[ -f "$database" ] || { echo "lint: no $database" >&2; exit 2; }
+
+sources=$(find glui plot_app examples tests bench -type f \( -name '*.cpp' -o -name '*.h' \) \
+  2>/dev/null | sort)
+[ -n "$sources" ] || { echo "lint: no sources found" >&2; exit 2; }
+status=0
+
+echo "lint: clang-format"
+# shellcheck disable=SC2086
+$format --dry-run --Werror $sources || status=1
+
+echo "lint: clang-tidy"
+in_build=""
+outside=""
+for file in $sources; do
+  case $file in *.cpp) ;; *) continue ;; esac
+  if grep -q "\"file\": \"$root/$file\"" "$database"; then
+    in_build="$in_build $file"
+  else
+    outside="$outside $file"
+  fi
+done
+# Headers are checked through the sources that include them (HeaderFilterRegex).
+# shellcheck disable=SC2086
+if [ -n "$in_build" ]; then
+  printf '%s\n' $in_build | xargs -P "$jobs" -n 1 "$tidy" --quiet -p "$build" || status=1
+fi
+for file in $outside; do
+  "$tidy" --quiet "$file" -- -std=c++17 -I"$root" || status=1
+done
+
+if [ "$status" -ne 0 ]; then
+  echo "lint: findings above" >&2
+else
+  echo "lint: clean"
+fi
+exit "$status"
