@@ -3,9 +3,10 @@
 #
 #   scripts/lint.sh [BUILD_DIR]
 #
-# BUILD_DIR (default build-lint) is configured, benchmarks included, with a compile database, from
-# which clang-tidy reads each source's flags. Files outside that build (the package test's
-# consumer) are checked with the project's include path.
+# clang-tidy reads each source's flags from BUILD_DIR's compile database, so BUILD_DIR (default
+# build-lint) is configured to write one and to include the benchmarks; its other options stay.
+# The package test's consumer, built outside the project, is checked with the project's include
+# path; any other source missing from the database is a finding.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-lint}
@@ -35,8 +36,11 @@ for file in $sources; do
   case $file in *.cpp) ;; *) continue ;; esac
   if grep -q "\"file\": \"$root/$file\"" "$database"; then
     in_build="$in_build $file"
-  else
+  elif [ "${file#tests/package/consumer/}" != "$file" ]; then
     outside="$outside $file"
+  else
+    echo "lint: $file is in no target of $build" >&2
+    status=1
   fi
 done
 # Headers are checked through the sources that include them (HeaderFilterRegex).
