@@ -1,6 +1,8 @@
 // End-to-end tests of wavorin: the real program on a private Xvfb, its narration on standard
 // output, its windows, its pixels, and real pointer input through XTEST.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -577,6 +579,25 @@ TEST_F(Wavorin, HoveringLightsTheKnob) {
   for (const std::string& line : xh::collectUntilQuiet(&program_, kQuietMs, kTimeoutMs)) {
     EXPECT_FALSE(isSlider(line)) << line;
   }
+}
+
+// ---- no display ------------------------------------------------------------------------------
+
+TEST(WavorinWithoutDisplay, ExitsWithStatusOneAndSaysWhy) {
+  // A display number with no server behind it.
+  int number = gServer.number + 1;
+  while (access(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), F_OK) == 0) ++number;
+  xh::Process program;
+  std::string error;
+  ASSERT_TRUE(xh::spawn(&program, WAVORIN_PATH, {}, ":" + std::to_string(number), &error)) << error;
+  std::string line;
+  EXPECT_FALSE(xh::readLine(&program, kTimeoutMs, &line)) << "printed: " << line;
+  ASSERT_TRUE(xh::waitForExit(&program, kTimeoutMs));
+  xh::killAndReap(&program);
+  EXPECT_TRUE(WIFEXITED(program.status));
+  EXPECT_EQ(WEXITSTATUS(program.status), 1);
+  EXPECT_NE(program.errText.find("failed to open display"), std::string::npos)
+      << "stderr: " << program.errText;
 }
 
 }  // namespace

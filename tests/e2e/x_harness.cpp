@@ -77,6 +77,7 @@ void redirectToNull(int fd, int flags) {
 
 std::vector<char*> argvOf(std::vector<std::string>& words) {
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(&word[0]);
   argv.push_back(nullptr);
   return argv;
@@ -293,11 +294,18 @@ bool isAlive(Process* process) {
   return !process->reaped;
 }
 
+bool waitForExit(Process* process, int timeoutMs) {
+  return waitUntil([&] { return !isAlive(process); }, timeoutMs);
+}
+
 int killAndReap(Process* process) {
   if (process->pid > 0 && !process->reaped) {
     kill(process->pid, SIGKILL);
     if (waitpid(process->pid, &process->status, 0) == process->pid) process->reaped = true;
   }
+  // What the child wrote before it ended stays readable: lines from outBuffer, text in errText.
+  if (process->outFd >= 0) readAvailable(process->outFd, &process->outBuffer);
+  if (process->errFd >= 0) readAvailable(process->errFd, &process->errText);
   closeFd(&process->outFd);
   closeFd(&process->errFd);
   process->outClosed = true;

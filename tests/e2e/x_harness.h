@@ -70,7 +70,10 @@ bool waitForLine(Process* process, const std::function<bool(const std::string&)>
 std::vector<std::string> collectUntilQuiet(Process* process, int quietMs, int maxMs);
 // True while the child runs; reaps it when it has ended.
 bool isAlive(Process* process);
-// Kills the child (if it still runs), reaps it, closes the pipes and returns the raw status.
+// Waits until the child ends by itself and reaps it; false if it still runs after the timeout.
+bool waitForExit(Process* process, int timeoutMs);
+// Kills the child (if it still runs), reaps it, keeps what is left in its pipes (lines stay
+// readable), closes them and returns the raw status.
 int killAndReap(Process* process);
 
 // ---- windows ---------------------------------------------------------------------------------
