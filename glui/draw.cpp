@@ -101,7 +101,7 @@ static void gripLines(bool horizontal, int knob, int across, Shade shade, int sh
 }
 
 void _gluiDisplay() {
-  const GLUIslider* slider = _gluiCurrentSlider();
+  GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
 
   glClear(GL_COLOR_BUFFER_BIT);
@@ -120,6 +120,14 @@ void _gluiDisplay() {
     gripLines(false, slider->knob, across, kGripLight, 0);
   }
   glutSwapBuffers();
+
+  // Mesa's software buffers take a window's new size only at a swap, so a frame drawn right after
+  // a resize is cut to the old size: draw once more at each new size.
+  const int width = glutGet(GLUT_WINDOW_WIDTH);
+  const int height = glutGet(GLUT_WINDOW_HEIGHT);
+  if (width != slider->drawn_w || height != slider->drawn_h) glutPostRedisplay();
+  slider->drawn_w = width;
+  slider->drawn_h = height;
 }
 
 }  // namespace glui_internal

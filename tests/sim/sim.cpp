@@ -233,12 +233,12 @@ int glutCreateWindow(const char* title) {
   return id;
 }
 
-int glutCreateSubWindow(int parent, int x, int y, int width, int height) {
-  if (!sim::exists(parent)) {
-    sim::refuse("glutCreateSubWindow in unknown window " + std::to_string(parent));
+int glutCreateSubWindow(int window, int x, int y, int width, int height) {
+  if (!sim::exists(window)) {
+    sim::refuse("glutCreateSubWindow in unknown window " + std::to_string(window));
     return 0;
   }
-  return sim::addWindow(parent, x, y, width, height);
+  return sim::addWindow(window, x, y, width, height);
 }
 
 void glutPositionWindow(int x, int y) {
@@ -256,35 +256,35 @@ void glutReshapeWindow(int width, int height) {
   }
 }
 
-void glutDisplayFunc(void (*handler)()) {
-  if (sim::Window* w = sim::currentFor("glutDisplayFunc")) w->display = handler;
+void glutDisplayFunc(void (*callback)()) {
+  if (sim::Window* w = sim::currentFor("glutDisplayFunc")) w->display = callback;
 }
-void glutReshapeFunc(void (*handler)(int, int)) {
-  if (sim::Window* w = sim::currentFor("glutReshapeFunc")) w->reshape = handler;
+void glutReshapeFunc(void (*callback)(int, int)) {
+  if (sim::Window* w = sim::currentFor("glutReshapeFunc")) w->reshape = callback;
 }
-void glutMouseFunc(void (*handler)(int, int, int, int)) {
-  if (sim::Window* w = sim::currentFor("glutMouseFunc")) w->mouse = handler;
+void glutMouseFunc(void (*callback)(int, int, int, int)) {
+  if (sim::Window* w = sim::currentFor("glutMouseFunc")) w->mouse = callback;
 }
-void glutMotionFunc(void (*handler)(int, int)) {
-  if (sim::Window* w = sim::currentFor("glutMotionFunc")) w->motion = handler;
+void glutMotionFunc(void (*callback)(int, int)) {
+  if (sim::Window* w = sim::currentFor("glutMotionFunc")) w->motion = callback;
 }
-void glutPassiveMotionFunc(void (*handler)(int, int)) {
-  if (sim::Window* w = sim::currentFor("glutPassiveMotionFunc")) w->passive = handler;
+void glutPassiveMotionFunc(void (*callback)(int, int)) {
+  if (sim::Window* w = sim::currentFor("glutPassiveMotionFunc")) w->passive = callback;
 }
-void glutEntryFunc(void (*handler)(int)) {
-  if (sim::Window* w = sim::currentFor("glutEntryFunc")) w->entry = handler;
+void glutEntryFunc(void (*callback)(int)) {
+  if (sim::Window* w = sim::currentFor("glutEntryFunc")) w->entry = callback;
 }
 
 int glutGetWindow() {
   return state().current;
 }
 
-void glutSetWindow(int id) {
-  if (!sim::exists(id)) {
-    sim::refuse("glutSetWindow to unknown window " + std::to_string(id));
+void glutSetWindow(int window) {
+  if (!sim::exists(window)) {
+    sim::refuse("glutSetWindow to unknown window " + std::to_string(window));
     return;
   }
-  state().current = id;
+  state().current = window;
 }
 
 int glutGet(GLenum query) {
@@ -306,9 +306,9 @@ void glutSwapBuffers() {
   if (sim::Window* w = sim::currentFor("glutSwapBuffers")) ++w->swaps;
 }
 
-void glutTimerFunc(unsigned int delay, void (*handler)(int), int value) {
+void glutTimerFunc(unsigned int time, void (*callback)(int), int value) {
   sim::State& s = state();
-  s.timers.push_back({s.clock + delay, handler, value, s.timersArmed++});
+  s.timers.push_back({s.clock + time, callback, value, s.timersArmed++});
 }
 
 void glutMainLoop() {}
