@@ -60,6 +60,14 @@ constexpr int kKnobTravel = 571;
 constexpr double kPagesPerTrack = 25.0;
 // Length of the slider track at the start.
 constexpr int kTrackLength = kWindowWidth - 2 * kStripMargin;
+// Window x of a point on the knob's face at the start, clear of the grip lines.
+constexpr int kKnobFaceX = kStripMargin + kStartKnob - 13;
+// Window x of points on the track left and right of the knob at the start.
+constexpr int kTrackLeftX = 100;
+constexpr int kTrackRightX = 500;
+// A point in the plot, away from the slider window.
+constexpr int kPlotX = 320;
+constexpr int kPlotY = 300;
 
 // ---- colours (Mesa stores a component c as round(255 c)) -------------------------------------
 
@@ -365,15 +373,15 @@ TEST_F(Wavorin, DrawsTheSliderAndTheCurveOnWhite) {
     xh::Rgb colour;
   };
   const Spot spots[] = {
-      {110, kStripRow, kTrackFace},                            // track, left of the knob
-      {560, kStripRow, kTrackFace},                            // track, right of the knob
-      {kStripMargin + kStartKnob - 13, kStripRow, kKnobFace},  // knob face, clear of the grip
-      {5, kStripRow, kWhite},                                  // left of the slider
-      {635, kStripRow, kWhite},                                // right of the slider
-      {320, 400, kWhite},                                      // under the peak
-      {20, 100, kWhite},                                       // above the curve's left end
-      {620, 100, kWhite},                                      // above the curve's right end
-      {320, 475, kWhite},                                      // the bottom rows
+      {110, kStripRow, kTrackFace},        // track, left of the knob
+      {560, kStripRow, kTrackFace},        // track, right of the knob
+      {kKnobFaceX, kStripRow, kKnobFace},  // knob face
+      {5, kStripRow, kWhite},              // left of the slider
+      {635, kStripRow, kWhite},            // right of the slider
+      {320, 400, kWhite},                  // under the peak
+      {20, 100, kWhite},                   // above the curve's left end
+      {620, 100, kWhite},                  // above the curve's right end
+      {320, 475, kWhite},                  // the bottom rows
   };
   for (const Spot& spot : spots) expectWindowPixel(spot.x, spot.y, spot.colour);
 
@@ -391,7 +399,8 @@ TEST_F(Wavorin, DrawsTheSliderAndTheCurveOnWhite) {
         kTimeoutMs);
     EXPECT_NEAR(row, expectedCurveRow(column), kCurveRowSlack) << "column " << column;
   }
-  EXPECT_LE(firstBlueRow(image, 320, kStripHeight), kStripHeight + 2);
+  // The peak touches the top of the plot.
+  EXPECT_LE(firstBlueRow(image, kWindowWidth / 2, kStripHeight), kStripHeight + kCurveRowSlack);
   EXPECT_NEAR(peakColumn(image, kStripHeight), expectedPeakColumn(kStartPan), kPeakSlack);
 }
 
@@ -409,12 +418,16 @@ TEST_F(Wavorin, WideWindowShowsTheWholeRangeBetweenWhiteBands) {
   xh::Geometry strip;
   const Window slider = xh::childWindows(display_, window_).at(0);
   EXPECT_TRUE(xh::waitUntil(
-      [&] { return xh::windowGeometry(display_, slider, &strip) && strip.width == kWide - 20; },
+      [&] {
+        return xh::windowGeometry(display_, slider, &strip) &&
+               strip.width == kWide - 2 * kStripMargin;
+      },
       kTimeoutMs))
       << "slider width " << strip.width;
   EXPECT_EQ(strip.x, kStripMargin);
   EXPECT_EQ(strip.height, kStripHeight);
-  expectWindowPixel(kWide - kStripMargin - 15, kStripRow, kTrackFace);
+  constexpr int kNearTrackEnd = 15;  // pixels left of the track's end, inside its face
+  expectWindowPixel(kWide - kStripMargin - kNearTrackEnd, kStripRow, kTrackFace);
   for (int x = kWide - kStripMargin; x < kWide; ++x) expectWindowPixel(x, kStripRow, kWhite);
 
   // Blue only inside the plot's band, none in the side bands.
@@ -500,8 +513,8 @@ TEST_P(WavorinClick, PagesTheKnobOnce) {
 
 // A page is 620 / 25 = 24.8 pixels, truncated: 308 - 24.8 gives 283, 308 + 24.8 gives 332.
 INSTANTIATE_TEST_SUITE_P(BesideTheKnob, WavorinClick,
-                         ::testing::Values(ClickCase{"Left", 100, 283},
-                                           ClickCase{"Right", 500, 332}),
+                         ::testing::Values(ClickCase{"Left", kTrackLeftX, 283},
+                                           ClickCase{"Right", kTrackRightX, 332}),
                          [](const ::testing::TestParamInfo<ClickCase>& info) {
                            return std::string(info.param.name);
                          });
@@ -540,7 +553,7 @@ TEST_F(Wavorin, DraggingTheKnobPansThePlot) {
 }
 
 TEST_F(Wavorin, HoldingTheButtonBesideTheKnobPagesToTheEnd) {
-  moveTo(100, kStripRow);
+  moveTo(kTrackLeftX, kStripRow);
   press();
   std::vector<std::string> lines;
   ASSERT_TRUE(xh::waitForLine(
@@ -570,11 +583,10 @@ TEST_F(Wavorin, HoldingTheButtonBesideTheKnobPagesToTheEnd) {
 }
 
 TEST_F(Wavorin, HoveringLightsTheKnob) {
-  constexpr int kFaceX = kStripMargin + kStartKnob - 13;  // knob face, clear of the grip
-  moveTo(kFaceX, kStripRow);
-  expectWindowPixel(kFaceX, kStripRow, kKnobFaceLit);
-  moveTo(320, 300);
-  expectWindowPixel(kFaceX, kStripRow, kKnobFace);
+  moveTo(kKnobFaceX, kStripRow);
+  expectWindowPixel(kKnobFaceX, kStripRow, kKnobFaceLit);
+  moveTo(kPlotX, kPlotY);
+  expectWindowPixel(kKnobFaceX, kStripRow, kKnobFace);
   // Hovering changes no value.
   for (const std::string& line : xh::collectUntilQuiet(&program_, kQuietMs, kTimeoutMs)) {
     EXPECT_FALSE(isSlider(line)) << line;
@@ -584,9 +596,14 @@ TEST_F(Wavorin, HoveringLightsTheKnob) {
 // ---- no display ------------------------------------------------------------------------------
 
 TEST(WavorinWithoutDisplay, ExitsWithStatusOneAndSaysWhy) {
-  // A display number with no server behind it.
-  int number = gServer.number + 1;
-  while (access(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), F_OK) == 0) ++number;
+  // A display number with no server behind it, above those the harness starts servers on, so no
+  // test running beside this one takes it meanwhile.
+  constexpr int kUnusedDisplaysFrom = 900;
+  int number = kUnusedDisplaysFrom;
+  while (access(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), F_OK) == 0 ||
+         access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0) {
+    ++number;
+  }
   xh::Process program;
   std::string error;
   ASSERT_TRUE(xh::spawn(&program, WAVORIN_PATH, {}, ":" + std::to_string(number), &error)) << error;
