@@ -1,0 +1,754 @@
+// Randomized sequences of presses, releases, motions, hovers, timer ticks and reshapes against the
+// toolkit on the simulated window system, with the toolkit's invariants checked after every event.
+//
+// Every sequence comes from a seed and is reproducible. A failure prints the seed and the shortest
+// failing prefix of the sequence, found by replaying prefixes from a fresh start. A sanitizer
+// report ends the process at once; a death callback prints the seed and the event reached first.
+//
+// WAVORIN_RANDOM_SEED=S runs only sequence S of each family and prints its events;
+// WAVORIN_RANDOM_SEQUENCES=N runs N sequences of each family instead of the default.
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/unit/fixture.h"
+
+namespace {
+
+using namespace glui_internal;
+using test::reports;
+
+// ---- constants -------------------------------------------------------------------------------
+
+// Sequences of each family that a default run tries, seeds 1 to this.
+constexpr int kDefaultSequences = 1500;
+// Events in one sequence.
+constexpr int kEventsPerSequence = 150;
+// Sliders in one layout, at least and at most.
+constexpr int kFewestSliders = 2;
+constexpr int kMostSliders = 5;
+// Largest parent side a reshape asks for.
+constexpr int kLargestParentSide = 1200;
+// Shortest track whose fraction has travel to divide by.
+constexpr int kShortestTravelTrack = kNoTravelLength + 1;
+// The per-tick delays a sequence draws from, around the repeat's 500 ms and 20 ms.
+constexpr int kTickDelaysMs[] = {1, 19, 20, 21, 499, 500, 501};
+// Longest random tick in milliseconds.
+constexpr int kLongestTickMs = 1500;
+// Reach of a drag beyond the track's ends, in pixels.
+constexpr int kDragOvershoot = 100;
+// Track lengths a reshape aims one slider at: no track, exactly no travel, and around it.
+constexpr int kTargetLengths[] = {-3, -1, 0, 1, 48, 49, 50, 51};
+
+// ---- random numbers --------------------------------------------------------------------------
+
+// SplitMix64: the same numbers from the same seed with any standard library.
+struct Random {
+  std::uint64_t state;
+};
+
+std::uint64_t next(Random* random) {
+  std::uint64_t z = (random->state += 0x9e3779b97f4a7c15ULL);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+// A whole number in [low, high].
+int between(Random* random, int low, int high) {
+  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<long long>(high) - low + 1);
+  return static_cast<int>(low + static_cast<long long>(next(random) % span));
+}
+
+// True with probability `percent` / 100.
+bool chance(Random* random, int percent) {
+  return between(random, 0, 99) < percent;
+}
+
+template <typename T, size_t N>
+T pick(Random* random, const T (&values)[N]) {
+  return values[between(random, 0, static_cast<int>(N) - 1)];
+}
+
+// ---- layouts ---------------------------------------------------------------------------------
+
+enum class Family { kMixed, kShortTracks };
+
+const char* familyName(Family family) {
+  return family == Family::kMixed ? "Mixed" : "ShortTracks";
+}
+
+struct SliderSpec {
+  int type;  // GLUI_HORIZONTAL or GLUI_VERTICAL
+  int x, y, width, height;
+  float percent;
+  bool withCallback;
+};
+
+struct Layout {
+  int width, height;  // the parent's first size
+  std::vector<SliderSpec> sliders;
+};
+
+// A requested length along a slider's axis: absolute or relative, long or short.
+int requestedLength(Random* random, Family family) {
+  if (family == Family::kShortTracks) {
+    switch (between(random, 0, 4)) {
+      case 0:
+        return between(random, 0, kNoTravelLength - 1);
+      case 1:
+        return kNoTravelLength;
+      case 2:
+        return kShortestTravelTrack;
+      default:
+        return between(random, -80, -1);
+    }
+  }
+  switch (between(random, 0, 3)) {
+    case 0:
+      return between(random, 0, kShortestTravelTrack);
+    case 1:
+      return between(random, kShortestTravelTrack, 700);
+    default:
+      return between(random, -150, -1);
+  }
+}
+
+// A requested thickness across the track: usually a few pixels, sometimes none or relative.
+int requestedThickness(Random* random) {
+  if (chance(random, 10)) return 0;
+  if (chance(random, 15)) return between(random, -400, -1);
+  return between(random, 1, 40);
+}
+
+// A requested position: from the near edge, or from the far one when negative.
+int requestedPosition(Random* random) {
+  return chance(random, 30) ? between(random, -60, -1) : between(random, 0, 60);
+}
+
+float initialPercent(Random* random) {
+  const float odd[] = {0.0f, 1.0f, -0.5f, 1.5f, NAN};
+  if (chance(random, 15)) return pick(random, odd);
+  return static_cast<float>(between(random, 0, 1000000)) / 1000000.0f;
+}
+
+Layout makeLayout(Random* random, Family family) {
+  Layout layout;
+  const int side = family == Family::kShortTracks ? 160 : 900;
+  layout.width = between(random, 0, side);
+  layout.height = between(random, 0, side);
+  const int count = between(random, kFewestSliders, kMostSliders);
+  for (int i = 0; i < count; ++i) {
+    SliderSpec spec;
+    spec.type = chance(random, 50) ? GLUI_HORIZONTAL : GLUI_VERTICAL;
+    spec.x = requestedPosition(random);
+    spec.y = requestedPosition(random);
+    const int along = requestedLength(random, family);
+    const int across = requestedThickness(random);
+    spec.width = spec.type == GLUI_HORIZONTAL ? along : across;
+    spec.height = spec.type == GLUI_HORIZONTAL ? across : along;
+    spec.percent = initialPercent(random);
+    spec.withCallback = !chance(random, 10);
+    layout.sliders.push_back(spec);
+  }
+  return layout;
+}
+
+// ---- events ----------------------------------------------------------------------------------
+
+enum class Kind { kPress, kRelease, kDrag, kHover, kEnter, kTick, kReshape };
+
+struct Event {
+  Kind kind;
+  int slider;  // index in the layout: press, hover, enter
+  int x, y;    // pointer position; the delay of a tick; the size of a reshape
+  int button;  // press: the button; enter: the entry state
+};
+
+std::string describe(const Event& event) {
+  std::ostringstream text;
+  switch (event.kind) {
+    case Kind::kPress:
+      text << "press(slider " << event.slider << ", " << event.x << ", " << event.y << ", button "
+           << event.button << ")";
+      break;
+    case Kind::kRelease:
+      text << "release(" << event.x << ", " << event.y << ")";
+      break;
+    case Kind::kDrag:
+      text << "drag(" << event.x << ", " << event.y << ")";
+      break;
+    case Kind::kHover:
+      text << "hover(slider " << event.slider << ", " << event.x << ", " << event.y << ")";
+      break;
+    case Kind::kEnter:
+      text << "enter(slider " << event.slider << ", state " << event.button << ")";
+      break;
+    case Kind::kTick:
+      text << "tick(" << event.x << " ms)";
+      break;
+    case Kind::kReshape:
+      text << "reshape(" << event.x << ", " << event.y << ")";
+      break;
+  }
+  return text.str();
+}
+
+// ---- the world under test --------------------------------------------------------------------
+
+struct World {
+  int parent = 0;
+  std::vector<int> windows;  // each slider's window, in layout order
+  std::vector<bool> withCallback;
+  int grabbed = -1;  // the slider that the held button pressed, or -1
+  int chains = 0;    // auto-repeat timer chains alive, as the model counts them
+};
+
+// What the events of one family reached, over all its sequences.
+struct Coverage {
+  long long sequences = 0, events = 0;
+  long long shortTracks = 0, noTravelTracks = 0, emptyTracks = 0, negativeTracks = 0;
+  long long callbacks = 0, repeats = 0;
+};
+
+GLUIslider* recordOf(const World& world, int index) {
+  return _glutSliderFromWindow(world.windows[static_cast<size_t>(index)]);
+}
+
+int indexOf(const World& world, const GLUIslider* slider) {
+  for (size_t i = 0; i < world.windows.size(); ++i) {
+    if (world.windows[i] == slider->window) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+World build(const Layout& layout) {
+  sim::reset();
+  test::resetToolkit();
+  reports().clear();
+  World world;
+  glutInitWindowSize(layout.width, layout.height);
+  world.parent = glutCreateWindow("random");
+  glutReshapeFunc([](int width, int height) { gluiReshape(width, height); });
+  for (const SliderSpec& spec : layout.sliders) {
+    GLUIupdate update = spec.withCallback ? test::recordUpdate : nullptr;
+    const int window = spec.type == GLUI_HORIZONTAL
+                           ? gluiHorizontalSlider(world.parent, spec.x, spec.y, spec.width,
+                                                  spec.height, spec.percent, update)
+                           : gluiVerticalSlider(world.parent, spec.x, spec.y, spec.width,
+                                                spec.height, spec.percent, update);
+    world.windows.push_back(window);
+    world.withCallback.push_back(spec.withCallback);
+  }
+  // The window system reshapes a new window before it first draws it.
+  sim::reshape(world.parent, layout.width, layout.height);
+  sim::runRedisplays();
+  return world;
+}
+
+// ---- the model -------------------------------------------------------------------------------
+
+// The fraction of a knob; 0 on a track with no travel, as the toolkit chooses there.
+float modelFraction(long long knob, long long length) {
+  const double travel = static_cast<double>(length) - kNoTravelLength;
+  if (!(travel > 0)) return 0.0f;
+  return static_cast<float>((static_cast<double>(knob) - kKnobMin) / travel);
+}
+
+long long modelConstrain(long long knob, long long length) {
+  const long long highest = length - kKnobEndGap;
+  if (knob > highest) return highest;
+  if (knob < kKnobMin) return kKnobMin;
+  return knob;
+}
+
+// The knob after one page in `direction`, truncated toward zero, then constrained.
+long long modelPage(long long knob, long long length, int direction) {
+  const double moved = static_cast<double>(knob) + direction * (length / kPagesPerTrack);
+  return modelConstrain(static_cast<long long>(moved), length);
+}
+
+// The pointer's coordinate along a slider's axis, in drawing coordinates.
+long long modelAlong(const World& world, const GLUIslider* slider, int x, int y) {
+  if (slider->type == GLUI_HORIZONTAL) return x;
+  if (slider->win_h >= 0) return static_cast<long long>(slider->win_h) - y;
+  return static_cast<long long>(sim::window(world.parent).height) + slider->win_h - slider->win_y -
+         y;
+}
+
+// The side of the knob a drawing coordinate lies on: 0 in the hot zone, else -1 or +1.
+int modelSide(long long knob, long long along) {
+  if (knob - kKnobBefore < along && along < knob + kKnobBefore) return 0;
+  return along < knob ? -1 : 1;
+}
+
+// A callback the model expects: from which slider, and with which value when the model knows it.
+struct Due {
+  int slider;
+  bool valueKnown;
+  float value;
+};
+
+// The callbacks a tick of `ms` brings, with the knobs it leaves; fires the model's timers in the
+// order the window system fires them.
+std::vector<Due> modelTick(const World& world, long long ms, std::vector<long long>* knobs,
+                           int* chains) {
+  struct Pending {
+    long long due, order;
+    int slider;
+  };
+  std::vector<Pending> pending;
+  long long order = 0;
+  for (const sim::Timer& timer : sim::pendingTimers()) {
+    for (size_t i = 0; i < world.windows.size(); ++i) {
+      if (world.windows[i] == timer.value) {
+        pending.push_back({timer.due, order++, static_cast<int>(i)});
+      }
+    }
+  }
+  std::vector<Due> dues;
+  const long long until = sim::now() + ms;
+  for (;;) {
+    size_t first = pending.size();
+    for (size_t i = 0; i < pending.size(); ++i) {
+      if (pending[i].due > until) continue;
+      if (first == pending.size() || pending[i].due < pending[first].due ||
+          (pending[i].due == pending[first].due && pending[i].order < pending[first].order)) {
+        first = i;
+      }
+    }
+    if (first == pending.size()) break;
+    const Pending timer = pending[first];
+    pending.erase(pending.begin() + static_cast<long>(first));
+    const size_t s = static_cast<size_t>(timer.slider);
+    const long long length = recordOf(world, timer.slider)->length;
+    const float fraction = modelFraction((*knobs)[s], length);
+    if (_gluiMouseDown == 0 || !(fraction > 0.0f && fraction < 1.0f)) {
+      --*chains;
+      continue;
+    }
+    (*knobs)[s] = modelPage((*knobs)[s], length, _gluiMouseDown < 0 ? -1 : 1);
+    if (world.withCallback[s]) {
+      dues.push_back(
+          {timer.slider, length >= kShortestTravelTrack, modelFraction((*knobs)[s], length)});
+    }
+    pending.push_back({timer.due + kRepeatIntervalMs, order++, timer.slider});
+  }
+  return dues;
+}
+
+// ---- one event, and the invariants after it --------------------------------------------------
+
+std::string fraction(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", value);
+  return text;
+}
+
+// Applies one event and checks every invariant; returns what failed, or "" when all hold.
+std::string step(World* world, const Event& event, Coverage* coverage) {
+  const size_t reportsBefore = reports().size();
+  std::vector<Due> dues;
+  std::vector<long long> knobs;
+  for (size_t i = 0; i < world->windows.size(); ++i) {
+    knobs.push_back(recordOf(*world, static_cast<int>(i))->knob);
+  }
+  std::ostringstream failure;
+
+  switch (event.kind) {
+    case Kind::kPress: {
+      GLUIslider* slider = recordOf(*world, event.slider);
+      const size_t s = static_cast<size_t>(event.slider);
+      const int side = modelSide(slider->knob, modelAlong(*world, slider, event.x, event.y));
+      const long long knob =
+          side == 0 ? slider->knob : modelPage(slider->knob, slider->length, side);
+      sim::press(world->windows[s], event.x, event.y, event.button);
+      world->grabbed = event.slider;
+      if (world->withCallback[s]) {
+        dues.push_back({event.slider, slider->length >= kShortestTravelTrack,
+                        modelFraction(knob, slider->length)});
+      }
+      knobs[s] = knob;
+      if (side != 0) ++world->chains;
+      if (_gluiHit != (side == 0 ? slider : nullptr)) failure << "the press left _gluiHit wrong; ";
+      if (_gluiMouseDown != side)
+        failure << "the press left _gluiMouseDown " << _gluiMouseDown << ", expected " << side
+                << "; ";
+      break;
+    }
+    case Kind::kRelease: {
+      GLUIslider* slider = recordOf(*world, world->grabbed);
+      sim::release(event.x, event.y);
+      world->grabbed = -1;
+      if (_gluiHit || _gluiMouseDown != 0) failure << "the release left a drag or paging on; ";
+      if (slider->lit) failure << "the release left the knob lit; ";
+      break;
+    }
+    case Kind::kDrag: {
+      GLUIslider* dragged = _gluiHit;
+      sim::drag(event.x, event.y);
+      if (dragged) {
+        const int d = indexOf(*world, dragged);
+        knobs[static_cast<size_t>(d)] = dragged->knob;
+        if (world->withCallback[static_cast<size_t>(d)]) {
+          dues.push_back({d, dragged->length >= kShortestTravelTrack,
+                          modelFraction(dragged->knob, dragged->length)});
+        }
+      }
+      break;
+    }
+    case Kind::kHover:
+      sim::hover(world->windows[static_cast<size_t>(event.slider)], event.x, event.y);
+      break;
+    case Kind::kEnter:
+      sim::enter(world->windows[static_cast<size_t>(event.slider)], event.button);
+      break;
+    case Kind::kTick:
+      dues = modelTick(*world, event.x, &knobs, &world->chains);
+      sim::advance(event.x);
+      coverage->repeats += static_cast<long long>(dues.size());
+      break;
+    case Kind::kReshape:
+      sim::reshape(world->parent, event.x, event.y);
+      for (size_t i = 0; i < world->windows.size(); ++i) {
+        knobs[i] = recordOf(*world, static_cast<int>(i))->knob;
+      }
+      break;
+  }
+  // The window system redraws what asked for it before the next event.
+  sim::runRedisplays();
+
+  // Callbacks: exactly those due, each finite, in [0, 1], with the parent current.
+  const size_t got = reports().size() - reportsBefore;
+  coverage->callbacks += static_cast<long long>(got);
+  if (got != dues.size()) {
+    failure << got << " callbacks, expected " << dues.size() << "; ";
+  } else {
+    for (size_t i = 0; i < got; ++i) {
+      const test::Report& report = reports()[reportsBefore + i];
+      if (!std::isfinite(report.value)) failure << "callback value " << report.value << "; ";
+      if (!(report.value >= 0.0f && report.value <= 1.0f)) {
+        failure << "callback value " << fraction(report.value) << " outside [0, 1]; ";
+      }
+      if (dues[i].valueKnown && report.value != dues[i].value) {
+        failure << "callback value " << fraction(report.value) << ", expected "
+                << fraction(dues[i].value) << "; ";
+      }
+      if (report.current != world->parent) {
+        failure << "window " << report.current << " current in a callback, not the parent "
+                << world->parent << "; ";
+      }
+    }
+  }
+
+  // Knobs: where the model puts them, and within the track wherever it has room.
+  for (size_t i = 0; i < world->windows.size(); ++i) {
+    const GLUIslider* slider = recordOf(*world, static_cast<int>(i));
+    if (slider->knob != knobs[i]) {
+      failure << "slider " << i << " knob " << slider->knob << ", expected " << knobs[i] << "; ";
+    }
+    const long long length = slider->length;
+    if (length >= kNoTravelLength &&
+        !(slider->knob >= kKnobMin && slider->knob <= length - kKnobEndGap)) {
+      failure << "slider " << i << " knob " << slider->knob << " outside [" << kKnobMin << ", "
+              << length - kKnobEndGap << "] on a track of " << length << "; ";
+    }
+    if (length < kNoTravelLength) ++coverage->shortTracks;
+    if (length == kNoTravelLength) ++coverage->noTravelTracks;
+    if (length == 0) ++coverage->emptyTracks;
+    if (length < 0) ++coverage->negativeTracks;
+  }
+
+  // Timers: only the chains that presses armed and ticks kept alive, each naming a slider.
+  const std::vector<sim::Timer>& timers = sim::pendingTimers();
+  if (static_cast<int>(timers.size()) != world->chains) {
+    failure << timers.size() << " timers pending, expected " << world->chains << "; ";
+  }
+  for (const sim::Timer& timer : timers) {
+    if (timer.handler != _gluiTimer || !_glutSliderFromWindow(timer.value)) {
+      failure << "a timer that names no slider (" << timer.value << "); ";
+    }
+  }
+  if (!sim::errors().empty()) failure << "refused call: " << sim::errors().front() << "; ";
+  return failure.str();
+}
+
+// ---- generating events -----------------------------------------------------------------------
+
+// The pointer coordinates, in a slider window's pixels, of drawing coordinate `along` on its axis.
+void pointerAt(const World& world, const GLUIslider* slider, long long along, int acrossMax,
+               Random* random, int* x, int* y) {
+  const int across = between(random, 0, acrossMax > 0 ? acrossMax - 1 : 0);
+  if (slider->type == GLUI_HORIZONTAL) {
+    *x = static_cast<int>(along);
+    *y = across;
+    return;
+  }
+  *x = across;
+  // The inverse of modelAlong.
+  if (slider->win_h >= 0) {
+    *y = static_cast<int>(slider->win_h - along);
+  } else {
+    *y = static_cast<int>(sim::window(world.parent).height + slider->win_h - slider->win_y - along);
+  }
+}
+
+// A drawing coordinate along a slider: on the knob, at its hot zone's edges, or anywhere.
+long long alongFor(const GLUIslider* slider, Random* random, int windowLength) {
+  switch (between(random, 0, 3)) {
+    case 0:
+    case 1:
+      return slider->knob + between(random, -kKnobBefore + 1, kKnobBefore - 1);
+    case 2:
+      return slider->knob +
+             (chance(random, 50) ? -1 : 1) * between(random, kKnobBefore - 1, kKnobBefore + 1);
+    default:
+      return between(random, 0, windowLength > 0 ? windowLength - 1 : 0);
+  }
+}
+
+Event pointerEvent(const World& world, Kind kind, int index, Random* random) {
+  const GLUIslider* slider = recordOf(world, index);
+  const sim::Window& window = sim::window(world.windows[static_cast<size_t>(index)]);
+  const bool horizontal = slider->type == GLUI_HORIZONTAL;
+  const int windowLength = horizontal ? window.width : window.height;
+  const int acrossMax = horizontal ? window.height : window.width;
+  Event event = {kind, index, 0, 0, GLUT_LEFT_BUTTON};
+  pointerAt(world, slider, alongFor(slider, random, windowLength), acrossMax, random, &event.x,
+            &event.y);
+  return event;
+}
+
+// A parent size: tiny, large, or one that gives some slider an awkward track length.
+void parentSize(const World& world, Random* random, int* width, int* height) {
+  *width = chance(random, 40) ? between(random, 0, 80) : between(random, 0, kLargestParentSide);
+  *height = chance(random, 40) ? between(random, 0, 80) : between(random, 0, kLargestParentSide);
+  if (!chance(random, 50)) return;
+  const int index = between(random, 0, static_cast<int>(world.windows.size()) - 1);
+  const GLUIslider* slider = recordOf(world, index);
+  const int target = pick(random, kTargetLengths);
+  // A relative length resolves to the parent's side + requested - position.
+  if (slider->type == GLUI_HORIZONTAL && slider->win_w < 0) {
+    const int side = target - slider->win_w + slider->win_x;
+    if (side >= 0) *width = side;
+  } else if (slider->type != GLUI_HORIZONTAL && slider->win_h < 0) {
+    const int side = target - slider->win_h + slider->win_y;
+    if (side >= 0) *height = side;
+  }
+}
+
+Event nextEvent(const World& world, Random* random) {
+  const int sliders = static_cast<int>(world.windows.size());
+  const int roll = between(random, 0, 99);
+  Event event = {Kind::kTick, 0, 0, 0, 0};
+  if (world.grabbed >= 0) {
+    // The held button's grab sends motions, the release and any other button to its window.
+    if (roll < 45) {
+      const GLUIslider* slider = recordOf(world, world.grabbed);
+      const sim::Window& window = sim::window(world.windows[static_cast<size_t>(world.grabbed)]);
+      const int length = slider->type == GLUI_HORIZONTAL ? window.width : window.height;
+      event = pointerEvent(world, Kind::kDrag, world.grabbed, random);
+      const int far = between(random, -kDragOvershoot, length + kDragOvershoot);
+      if (chance(random, 30)) (slider->type == GLUI_HORIZONTAL ? event.x : event.y) = far;
+      return event;
+    }
+    if (roll < 65) {
+      event = pointerEvent(world, Kind::kRelease, world.grabbed, random);
+      return event;
+    }
+    if (roll < 70) {
+      event = pointerEvent(world, Kind::kPress, world.grabbed, random);
+      event.button = GLUT_MIDDLE_BUTTON;
+      return event;
+    }
+  } else {
+    if (roll < 30) {
+      event = pointerEvent(world, Kind::kPress, between(random, 0, sliders - 1), random);
+      event.button = chance(random, 80) ? GLUT_LEFT_BUTTON : GLUT_RIGHT_BUTTON;
+      return event;
+    }
+    if (roll < 50)
+      return pointerEvent(world, Kind::kHover, between(random, 0, sliders - 1), random);
+    if (roll < 55) {
+      return {Kind::kEnter, between(random, 0, sliders - 1), 0, 0,
+              chance(random, 50) ? GLUT_ENTERED : GLUT_LEFT};
+    }
+  }
+  if (roll < 88) {
+    event.kind = Kind::kTick;
+    event.x = chance(random, 70) ? pick(random, kTickDelaysMs) : between(random, 1, kLongestTickMs);
+    return event;
+  }
+  event.kind = Kind::kReshape;
+  parentSize(world, random, &event.x, &event.y);
+  return event;
+}
+
+// ---- sequences -------------------------------------------------------------------------------
+
+// What the death callback prints when a sanitizer ends the process mid-sequence.
+struct Progress {
+  Family family;
+  std::uint64_t seed;
+  int event;
+  std::string description;
+};
+Progress gProgress;
+
+void reportProgressOnDeath() {
+  std::fprintf(stderr,
+               "random: a sanitizer stopped sequence %s seed %llu at event %d, %s; the shortest "
+               "failing prefix is events 0 to %d; replay with WAVORIN_RANDOM_SEED=%llu\n",
+               familyName(gProgress.family), static_cast<unsigned long long>(gProgress.seed),
+               gProgress.event, gProgress.description.c_str(), gProgress.event,
+               static_cast<unsigned long long>(gProgress.seed));
+}
+
+using SetDeathCallback = void (*)(void (*)());
+
+// Registers the death callback with every sanitizer runtime loaded: GCC links ASan and UBSan as
+// two shared libraries, each with its own copy of the callback.
+int registerWithRuntime(dl_phdr_info* info, size_t /*size*/, void* /*data*/) {
+  const std::string path = info->dlpi_name ? info->dlpi_name : "";
+  if (path.find("san.so") == std::string::npos) return 0;
+  void* runtime = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (!runtime) return 0;
+  if (void* set = dlsym(runtime, "__sanitizer_set_death_callback")) {
+    reinterpret_cast<SetDeathCallback>(set)(reportProgressOnDeath);
+  }
+  dlclose(runtime);
+  return 0;
+}
+
+Random randomFor(Family family, std::uint64_t seed) {
+  return {seed * 0x100000001b3ULL + static_cast<std::uint64_t>(family)};
+}
+
+// Replays the first `count` events from a fresh start; returns the first failure, or "".
+std::string replay(const Layout& layout, const std::vector<Event>& events, size_t count) {
+  World world = build(layout);
+  Coverage ignored;
+  for (size_t i = 0; i < count; ++i) {
+    const std::string failure = step(&world, events[i], &ignored);
+    if (!failure.empty()) return failure;
+  }
+  return "";
+}
+
+std::string describeLayout(const Layout& layout) {
+  std::ostringstream text;
+  text << "parent " << layout.width << " x " << layout.height << "; sliders (type, x, y, width, "
+       << "height, percent, callback):";
+  for (size_t i = 0; i < layout.sliders.size(); ++i) {
+    const SliderSpec& s = layout.sliders[i];
+    text << "\n  " << i << ": " << (s.type == GLUI_HORIZONTAL ? "horizontal" : "vertical") << ", "
+         << s.x << ", " << s.y << ", " << s.width << ", " << s.height << ", " << s.percent << ", "
+         << (s.withCallback ? "yes" : "none");
+  }
+  return text.str();
+}
+
+// Runs one seeded sequence; on a failure, shrinks it to the shortest failing prefix and fails the
+// test with the seed, the layout and that prefix.
+void runSequence(Family family, std::uint64_t seed, bool verbose, Coverage* coverage) {
+  Random random = randomFor(family, seed);
+  const Layout layout = makeLayout(&random, family);
+  World world = build(layout);
+  std::vector<Event> events;
+  std::string failure;
+  gProgress = {family, seed, -1, "the layout"};
+  if (!sim::errors().empty()) failure = "refused call in the layout: " + sim::errors().front();
+  while (failure.empty() && events.size() < static_cast<size_t>(kEventsPerSequence)) {
+    events.push_back(nextEvent(world, &random));
+    gProgress.event = static_cast<int>(events.size()) - 1;
+    gProgress.description = describe(events.back());
+    failure = step(&world, events.back(), coverage);
+  }
+  ++coverage->sequences;
+  coverage->events += static_cast<long long>(events.size());
+  if (verbose) {
+    std::printf("%s seed %llu: %s\n", familyName(family), static_cast<unsigned long long>(seed),
+                describeLayout(layout).c_str());
+    for (size_t i = 0; i < events.size(); ++i) {
+      std::printf("  %zu: %s\n", i, describe(events[i]).c_str());
+    }
+  }
+  if (failure.empty()) return;
+
+  size_t shortest = 0;
+  std::string shortestFailure;
+  for (size_t count = 1; count <= events.size() && shortestFailure.empty(); ++count) {
+    shortestFailure = replay(layout, events, count);
+    shortest = count;
+  }
+  std::ostringstream message;
+  message << "sequence " << familyName(family) << " seed " << seed << " failed at event "
+          << events.size() - 1 << ": " << failure << "\n"
+          << describeLayout(layout) << "\n";
+  if (shortestFailure.empty()) {
+    message << "a replay from a fresh start does not fail: state leaks between sequences\n";
+  } else {
+    message << "shortest failing prefix, " << shortest << " events: " << shortestFailure << "\n";
+    for (size_t i = 0; i < shortest; ++i)
+      message << "  " << i << ": " << describe(events[i]) << "\n";
+  }
+  message << "replay with WAVORIN_RANDOM_SEED=" << seed;
+  ADD_FAILURE() << message.str();
+}
+
+long long environmentNumber(const char* name, long long fallback) {
+  const char* text = std::getenv(name);
+  return text && *text ? std::atoll(text) : fallback;
+}
+
+class Sequences : public ::testing::TestWithParam<Family> {
+ protected:
+  void SetUp() override { dl_iterate_phdr(registerWithRuntime, nullptr); }
+  void TearDown() override {
+    test::resetToolkit();
+    sim::reset();
+  }
+};
+
+TEST_P(Sequences, KeepEveryInvariantAfterEveryEvent) {
+  const Family family = GetParam();
+  const long long onlySeed = environmentNumber("WAVORIN_RANDOM_SEED", 0);
+  const long long sequences = environmentNumber("WAVORIN_RANDOM_SEQUENCES", kDefaultSequences);
+  Coverage coverage;
+  if (onlySeed > 0) {
+    runSequence(family, static_cast<std::uint64_t>(onlySeed), true, &coverage);
+  } else {
+    for (long long seed = 1; seed <= sequences && !HasFailure(); ++seed) {
+      runSequence(family, static_cast<std::uint64_t>(seed), false, &coverage);
+    }
+  }
+  std::printf(
+      "%s: %lld sequences, %lld events, %lld callbacks of which %lld repeats; slider "
+      "states after an event with a track under %d pixels %lld, of exactly %d %lld, of "
+      "0 %lld, negative %lld\n",
+      familyName(family), coverage.sequences, coverage.events, coverage.callbacks, coverage.repeats,
+      kNoTravelLength, coverage.shortTracks, kNoTravelLength, coverage.noTravelTracks,
+      coverage.emptyTracks, coverage.negativeTracks);
+  if (onlySeed > 0 || HasFailure()) return;
+  // The generator must reach the awkward sizes it exists for.
+  EXPECT_GT(coverage.shortTracks, 0);
+  EXPECT_GT(coverage.noTravelTracks, 0);
+  EXPECT_GT(coverage.emptyTracks, 0);
+  EXPECT_GT(coverage.negativeTracks, 0);
+  EXPECT_GT(coverage.repeats, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, Sequences,
+                         ::testing::Values(Family::kMixed, Family::kShortTracks),
+                         [](const ::testing::TestParamInfo<Family>& info) {
+                           return std::string(familyName(info.param));
+                         });
+
+}  // namespace
