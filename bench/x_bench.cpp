@@ -484,7 +484,8 @@ struct SimResults {
   std::map<std::string, double> ns;
 };
 
-// Reads glui_sim_bench's CSV: name, iterations, real_time, cpu_time, time_unit, ...
+// Reads glui_sim_bench's CSV: name, iterations, real_time, cpu_time, time_unit, ... Names with
+// repetitions carry a suffix: "BM_GluiReshape/100_median".
 bool readSimResults(const std::string& path, SimResults* results) {
   std::ifstream file(path);
   if (!file) return false;
@@ -495,7 +496,14 @@ bool readSimResults(const std::string& path, SimResults* results) {
     std::istringstream row(line);
     for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
     if (cells.size() < 5) continue;
-    const std::string name = cells[0].substr(1, cells[0].size() - 2);
+    std::string name = cells[0].substr(1, cells[0].size() - 2);
+    // With repetitions, only the median of each benchmark is kept.
+    const std::string medianSuffix = "_median";
+    const size_t suffix = name.rfind('_');
+    if (suffix != std::string::npos && name.find('/') < suffix) {
+      if (name.compare(suffix, std::string::npos, medianSuffix) != 0) continue;
+      name.erase(suffix);
+    }
     const auto unit = nsPerUnit.find(cells[4]);
     if (unit == nsPerUnit.end()) continue;
     results->ns[name] = std::atof(cells[3].c_str()) * unit->second;
@@ -520,7 +528,7 @@ struct Row {
 };
 
 std::string tableOf(const std::vector<Row>& rows) {
-  std::string text = "| Measure | Program | Floor | Program / floor | Target | |\n";
+  std::string text = "| Measure | Program | Floor | Program / floor | Target | Met |\n";
   text += "|---|---:|---:|---:|---|---|\n";
   for (const Row& row : rows) {
     text += "| " + row.measure + " | " + row.program + " | " + row.floor + " | " + row.ratio +

@@ -12,8 +12,9 @@ cmake --build build-bench -j "$(nproc)" --target wavorin floor_window glui_sim_b
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 echo "bench: in process, on the simulated window system" >&2
-build-bench/bench/glui_sim_bench --benchmark_out="$results/sim.csv" \
-  --benchmark_out_format=csv 2>/dev/null
+build-bench/bench/glui_sim_bench --benchmark_repetitions=5 --benchmark_min_time=0.2 \
+  --benchmark_report_aggregates_only=true \
+  --benchmark_out="$results/sim.csv" --benchmark_out_format=csv 2>/dev/null
 echo "bench: the program and the floor on a private Xvfb" >&2
 mkdir -p docs
 build-bench/bench/x_bench --sim-csv "$results/sim.csv" --out docs/performance.md \
