@@ -634,69 +634,61 @@ std::vector<Row> realRows(const Measured& m) {
 
 // Slider counts of the in-process benchmarks.
 const int kSliderCounts[] = {1, 10, 100, 1000};
+constexpr size_t kSliderCountsSize = sizeof kSliderCounts / sizeof kSliderCounts[0];
 
-std::string simTable(const SimResults& sim, bool* linear) {
-  struct Benchmark {
-    const char* name;
-    const char* what;
-  };
-  const Benchmark benchmarks[] = {
-      {"BM_PlotDisplay", "`display`, the plot's frame"},
-      {"BM_SliderDisplay", "the oldest slider's display"},
-      {"BM_GluiReshape", "`gluiReshape`"},
-      {"BM_ReshapeCallsFloor", "floor: `gluiReshape`'s window-system calls alone"},
-  };
-  std::string text = "| Call, in process on the simulated window system |";
-  std::string rule = "|---|";
+// A benchmark's time at each slider count, "a / b / c / d ns"; 0 for a missing result.
+std::vector<double> timesOf(const SimResults& sim, const std::string& name) {
+  std::vector<double> times;
   for (int count : kSliderCounts) {
-    text += " " + std::to_string(count) + (count == 1 ? " slider |" : " sliders |");
-    rule += "---:|";
+    const auto found = sim.ns.find(name + "/" + std::to_string(count));
+    times.push_back(found == sim.ns.end() ? 0.0 : found->second);
   }
-  text += "\n" + rule + "\n";
-  for (const Benchmark& benchmark : benchmarks) {
-    text += std::string("| ") + benchmark.what + " |";
-    for (int count : kSliderCounts) {
-      const auto found = sim.ns.find(std::string(benchmark.name) + "/" + std::to_string(count));
-      text += found == sim.ns.end() ? " – |" : format(" %.0f ns |", found->second);
-    }
-    text += "\n";
-  }
+  return times;
+}
 
-  // Per slider, at each count over the one before: 1.0 is linear.
-  text += "\n| Time per slider over the time per slider at a tenth of the sliders |";
-  std::string growthRule = "|---|";
-  for (size_t i = 1; i < sizeof kSliderCounts / sizeof kSliderCounts[0]; ++i) {
-    text += " " + std::to_string(kSliderCounts[i]) + " / " + std::to_string(kSliderCounts[i - 1]) +
-            " |";
-    growthRule += "---:|";
+std::string joined(const std::vector<double>& values, const char* pattern, const char* unit) {
+  std::string text;
+  for (double value : values) text += (text.empty() ? "" : " / ") + format(pattern, value);
+  return text + unit;
+}
+
+// Time per slider at each count over the time per slider at a tenth of the sliders: 1 is linear.
+std::vector<double> growthOf(const std::vector<double>& times) {
+  std::vector<double> growth;
+  for (size_t i = 1; i < times.size(); ++i) {
+    const double fewer = times[i - 1] / kSliderCounts[i - 1];
+    growth.push_back(fewer > 0 ? (times[i] / kSliderCounts[i]) / fewer : 0.0);
   }
-  text += " Target |\n" + growthRule + "---|\n";
-  *linear = true;
-  for (const char* name : {"BM_GluiReshape", "BM_ReshapeCallsFloor"}) {
-    text += std::string("| ") +
-            (std::strcmp(name, "BM_GluiReshape") == 0 ? "`gluiReshape`"
-                                                      : "floor: its window-system calls alone") +
-            " |";
-    bool met = true;
-    for (size_t i = 1; i < sizeof kSliderCounts / sizeof kSliderCounts[0]; ++i) {
-      const auto more = sim.ns.find(std::string(name) + "/" + std::to_string(kSliderCounts[i]));
-      const auto fewer =
-          sim.ns.find(std::string(name) + "/" + std::to_string(kSliderCounts[i - 1]));
-      if (more == sim.ns.end() || fewer == sim.ns.end()) {
-        text += " – |";
-        met = false;
-        continue;
-      }
-      const double growth =
-          (more->second / kSliderCounts[i]) / (fewer->second / kSliderCounts[i - 1]);
-      met = met && growth <= kLinearGrowthTarget;
-      text += format(" %.2f |", growth);
-    }
-    const bool isToolkit = std::strcmp(name, "BM_GluiReshape") == 0;
-    if (isToolkit) *linear = met;
-    text += isToolkit ? " each ≤ 1.25 (linear): " + metText(met) + " |\n" : " |\n";
+  return growth;
+}
+
+std::vector<Row> simRows(const SimResults& sim) {
+  std::string counts;
+  for (int count : kSliderCounts) counts += (counts.empty() ? "" : " / ") + std::to_string(count);
+  const std::string over = ", over " + counts + " sliders, in process";
+  std::vector<Row> rows;
+  rows.push_back({"`display`, the plot's frame" + over,
+                  joined(timesOf(sim, "BM_PlotDisplay"), "%.0f", " ns"), "", "", "", ""});
+  rows.push_back({"The oldest slider's display" + over,
+                  joined(timesOf(sim, "BM_SliderDisplay"), "%.0f", " ns"), "", "", "", ""});
+  const std::vector<double> reshape = timesOf(sim, "BM_GluiReshape");
+  const std::vector<double> calls = timesOf(sim, "BM_ReshapeCallsFloor");
+  std::vector<double> ratios;
+  for (size_t i = 0; i < kSliderCountsSize; ++i) {
+    ratios.push_back(calls[i] > 0 ? reshape[i] / calls[i] : 0.0);
   }
-  return text;
+  rows.push_back({"`gluiReshape`" + over + " (floor: its window-system calls alone)",
+                  joined(reshape, "%.0f", " ns"), joined(calls, "%.0f", " ns"),
+                  joined(ratios, "%.2f", ""), "", ""});
+  const std::vector<double> growth = growthOf(reshape);
+  bool linear = growth.size() == kSliderCountsSize - 1;
+  for (double step : growth) linear = linear && step > 0 && step <= kLinearGrowthTarget;
+  rows.push_back(
+      {"`gluiReshape` time per slider over that at a tenth of the sliders (10 / 1, "
+       "100 / 10, 1000 / 100)",
+       joined(growth, "%.2f", ""), joined(growthOf(calls), "%.2f", ""), "", "linear: each ≤ 1.25",
+       metText(linear)});
+  return rows;
 }
 
 std::string argument(int argc, char** argv, const char* name) {
@@ -789,8 +781,6 @@ int main(int argc, char** argv) {
   xh::stopXServer(&server);
   if (!measured) return 1;
 
-  bool linear = false;
-  const std::string sim = simTable(m.sim, &linear);
   std::string text = "# Performance\n\n";
   text += "Measured by `scripts/bench.sh` on " + date + ", on a machine with " + cores +
           " cores, Release build, private Xvfb. The program (`wavorin`) and the floor "
@@ -799,8 +789,14 @@ int main(int argc, char** argv) {
           "XResizeWindow, each followed by XSync) to reading the answering line from the "
           "program's standard output; pointer motions were sent every " +
           std::to_string(kMotionPeriodMs) +
-          " ms. Repeat times are between arrivals of the lines that report the pages.\n\n";
-  text += tableOf(realRows(m)) + "\n" + sim;
+          " ms. The first repeat runs from sending the press; the intervals are between arrivals "
+          "of the lines that report consecutive repeats. The last rows are in-process costs on "
+          "the simulated window system (`bench/glui_sim_bench`, medians of repeated runs); the "
+          "floor of `gluiReshape` makes the same window-system calls without the toolkit's own "
+          "work.\n\n";
+  std::vector<Row> rows = realRows(m);
+  for (const Row& row : simRows(m.sim)) rows.push_back(row);
+  text += tableOf(rows);
   std::fputs(text.c_str(), stdout);
   std::ofstream out(outPath);
   out << text;
