@@ -15,12 +15,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -74,8 +74,8 @@ constexpr double kFirstRepeatSlackMs = 10.0;
 constexpr double kRepeatIntervalMs = 20.0;
 constexpr double kRepeatMedianSlackMs = 1.0;
 constexpr double kRepeatP95Ms = 23.0;
-// gluiReshape is linear when its time per slider at the most sliders is at most this many times
-// its time per slider at a tenth of them.
+// gluiReshape is linear when its time per slider at each count is at most this many times its
+// time per slider at a tenth of the sliders.
 constexpr double kLinearGrowthTarget = 1.25;
 
 // ---- waiting ---------------------------------------------------------------------------------
@@ -94,24 +94,28 @@ constexpr int kParkY = 1350;
 
 // ---- clock and statistics --------------------------------------------------------------------
 
+// Nanoseconds in a second and in a millisecond.
+constexpr long long kNsPerSecond = 1000000000LL;
+constexpr long long kNsPerMs = 1000000LL;
+// Bytes read from a program's pipe at a time.
+constexpr size_t kReadChunk = 4096;
+
 // Nanoseconds on the monotonic clock.
 long long nowNs() {
   timespec now;
   clock_gettime(CLOCK_MONOTONIC, &now);
-  return now.tv_sec * 1000000000LL + now.tv_nsec;
+  return now.tv_sec * kNsPerSecond + now.tv_nsec;
 }
 
-constexpr double kNsPerMs = 1e6;
-
 double msBetween(long long from, long long to) {
-  return static_cast<double>(to - from) / kNsPerMs;
+  return static_cast<double>(to - from) / static_cast<double>(kNsPerMs);
 }
 
 // The q-quantile (0 to 1) by nearest rank; 0 for no samples.
 double quantile(std::vector<double> samples, double q) {
   if (samples.empty()) return 0.0;
   std::sort(samples.begin(), samples.end());
-  size_t rank = static_cast<size_t>(q * static_cast<double>(samples.size()) + 0.999999);
+  size_t rank = static_cast<size_t>(std::ceil(q * static_cast<double>(samples.size())));
   if (rank < 1) rank = 1;
   if (rank > samples.size()) rank = samples.size();
   return samples[rank - 1];
@@ -149,12 +153,12 @@ void pump(Output* output, long long deadline) {
   if (process->outFd < 0) return;
   long long left = deadline - nowNs();
   if (left < 0) left = 0;
-  const timespec wait = {static_cast<time_t>(left / 1000000000LL),
-                         static_cast<long>(left % 1000000000LL)};
+  const timespec wait = {static_cast<time_t>(left / kNsPerSecond),
+                         static_cast<long>(left % kNsPerSecond)};
   pollfd watch[2] = {{process->outFd, POLLIN, 0}, {process->errFd, POLLIN, 0}};
   if (ppoll(watch, process->errFd >= 0 ? 2 : 1, &wait, nullptr) <= 0) return;
   const long long at = nowNs();
-  char chunk[4096];
+  char chunk[kReadChunk];
   if (process->errFd >= 0 && watch[1].revents != 0) {
     const ssize_t got = read(process->errFd, chunk, sizeof chunk);
     if (got > 0) {
@@ -182,7 +186,7 @@ void pump(Output* output, long long deadline) {
 
 // The next line that begins with `prefix`, dropping the others; false if none by the timeout.
 bool nextLine(Output* output, const std::string& prefix, int timeoutMs, Line* line) {
-  const long long deadline = nowNs() + timeoutMs * 1000000LL;
+  const long long deadline = nowNs() + timeoutMs * kNsPerMs;
   for (;;) {
     while (!output->lines.empty()) {
       Line taken = output->lines.front();
@@ -202,7 +206,7 @@ int drainUntilQuiet(Output* output, int quietMs) {
   int dropped = static_cast<int>(output->lines.size());
   output->lines.clear();
   for (;;) {
-    pump(output, nowNs() + quietMs * 1000000LL);
+    pump(output, nowNs() + quietMs * kNsPerMs);
     if (output->lines.empty()) return dropped;
     dropped += static_cast<int>(output->lines.size());
     output->lines.clear();
@@ -218,19 +222,12 @@ struct Subject {
   const char* frameLine;    // begins the line the main window's display prints
   const char* motionLine;   // begins the line that answers a drag motion
   const char* reshapeLine;  // begins the first line that answers a resize
-  int windowX, windowY;     // where the top-level window opens on the screen
 };
 
-const Subject kProgram = {"program",
-                          WAVORIN_PATH,
-                          "Wavorin v4",
-                          "worldWidth = ",
-                          "We got a \"slider(",
-                          "We got a \"reshape(",
-                          100,
-                          150};
-const Subject kFloor = {
-    "floor", FLOOR_PATH, "Wavorin floor", "display main", "motion ", "display main", 900, 150};
+const Subject kProgram = {"program",       WAVORIN_PATH,         "Wavorin v4",
+                          "worldWidth = ", "We got a \"slider(", "We got a \"reshape("};
+const Subject kFloor = {"floor",        FLOOR_PATH, "Wavorin floor",
+                        "display main", "motion ",  "display main"};
 
 struct Running {
   const Subject* subject;
@@ -333,11 +330,11 @@ bool measureIdle(Running* program, Running* floor, Idle* programIdle, Idle* floo
   drainUntilQuiet(&floor->output, kQuietMs);
   const long long programBefore = cpuTicks(program->process.pid);
   const long long floorBefore = cpuTicks(floor->process.pid);
-  const long long end = nowNs() + kIdleSeconds * 1000000000LL;
+  const long long end = nowNs() + kIdleSeconds * kNsPerSecond;
   // Both outputs are watched, so that a line printed while idle is seen and counted.
   while (nowNs() < end) {
-    pump(&program->output, std::min(end, nowNs() + kQuietMs * 1000000LL));
-    pump(&floor->output, std::min(end, nowNs() + kQuietMs * 1000000LL));
+    pump(&program->output, std::min(end, nowNs() + kQuietMs * kNsPerMs));
+    pump(&floor->output, std::min(end, nowNs() + kQuietMs * kNsPerMs));
   }
   programIdle->ticks = cpuTicks(program->process.pid) - programBefore;
   floorIdle->ticks = cpuTicks(floor->process.pid) - floorBefore;
@@ -376,7 +373,7 @@ bool drag(const xh::XServer& server, Running* running, int knob, std::vector<dou
   std::vector<long long> sent;
   const long long start = nowNs();
   for (int i = 1; i <= kMotionsPerDrag; ++i) {
-    const long long due = start + static_cast<long long>(i) * kMotionPeriodMs * 1000000LL;
+    const long long due = start + static_cast<long long>(i) * kMotionPeriodMs * kNsPerMs;
     while (nowNs() < due) pump(output, due);
     sent.push_back(nowNs());
     XTestFakeMotionEvent(display, DefaultScreen(display), x0 + swayAt(i), y, CurrentTime);
