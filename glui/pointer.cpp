@@ -7,7 +7,8 @@ namespace glui_internal {
 
 // Redraws the slider and tells the application the knob's fraction, with the parent current.
 static void reportChange(const GLUIslider* slider) {
-  glutSetWindow(slider->window);
+  // Making a window current binds its GL context, which costs: skip it when it already is.
+  if (glutGetWindow() != slider->window) glutSetWindow(slider->window);
   glutPostRedisplay();
   glutSetWindow(slider->parent);
   if (slider->update) slider->update(_gluiKnobPercent(slider));

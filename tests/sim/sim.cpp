@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 
 namespace sim {
 namespace {
@@ -14,7 +14,7 @@ constexpr int kDefaultWindowSize = 300;
 constexpr int kDefaultWindowPosition = -1;
 
 struct State {
-  std::map<int, Window> windows;
+  std::unordered_map<int, Window> windows;
   std::vector<int> order;
   int current = 0;
   int nextId = 1;
