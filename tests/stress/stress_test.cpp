@@ -1,0 +1,550 @@
+// Stress tests of wavorin on a private Xvfb: a storm of random resizes interleaved with real
+// drags, clicks and held buttons, start-up without a usable display, and unknown options.
+//
+// Each test ends the program the way a person closing its window does, so that it exits normally
+// and a sanitizer build's leak check runs; an exit status of 0 then also means no leak report.
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "x_harness.h"
+
+namespace {
+
+// ---- the program -----------------------------------------------------------------------------
+
+// Title of the main window.
+constexpr const char* kTitle = "Wavorin v4";
+// Where the main window's top-left corner stays on the screen, with no window manager.
+constexpr int kWindowX = 100;
+constexpr int kWindowY = 150;
+// The size the program starts with, and the width of x it shows there.
+constexpr int kStartWidth = 640;
+constexpr int kStartHeight = 480;
+constexpr const char* kStartFrame = "worldWidth = 1.697391";
+// The slider strip: 20 pixels high along the top edge, 10 pixels in from each side.
+constexpr int kStripHeight = 20;
+constexpr int kStripMargin = 10;
+// A row through the middle of the strip.
+constexpr int kStripRow = 10;
+// Lowest knob position and the pixels of a track that leave the knob no travel.
+constexpr int kKnobMin = 23;
+constexpr int kNoTravelLength = 49;
+// Slack per channel for a colour read back.
+constexpr int kColourTolerance = 2;
+// Where the pointer waits: on the screen, off every window the program makes.
+constexpr int kParkX = 2150;
+constexpr int kParkY = 1350;
+
+// ---- the storm -------------------------------------------------------------------------------
+
+// Resizes in one storm.
+constexpr int kStormResizes = 300;
+// Seed of the storm's sizes and pointer actions; WAVORIN_STRESS_SEED overrides it.
+constexpr std::uint64_t kStormSeed = 4;
+// Largest window side a storm asks for, within the screen.
+constexpr int kLargestWidth = 2000;
+constexpr int kLargestHeight = 1300;
+// The tiny heights the storm favours: up to a pixel taller than the strip.
+constexpr int kTallestTinyHeight = kStripHeight + 1;
+// Every this many resizes the storm waits for the program to narrate the size it was given.
+constexpr int kResizesPerCheckpoint = 10;
+// Pixels the pointer moves per step of a drag.
+constexpr int kDragStep = 7;
+// Steps in one drag.
+constexpr int kDragSteps = 6;
+
+// ---- waits -----------------------------------------------------------------------------------
+
+// Bound on the wait for a line, a window or an exit that should come at once.
+constexpr int kTimeoutMs = 20000;
+// How long the narration may stay quiet before the storm moves on after an action.
+constexpr int kSettleMs = 5;
+// Output quiet this long means the program is idle.
+constexpr int kQuietMs = 300;
+// Exit status of a child whose exec failed.
+constexpr int kExecFailed = 127;
+
+// ---- narration -------------------------------------------------------------------------------
+
+const std::regex kReshapeLine(R"re(We got a "reshape\((\d+), (\d+)\)" event)re");
+const std::regex kSliderLine(R"re(We got a "slider\((\d+\.\d{6})\)" event)re");
+const std::regex kFrameLine(R"re(worldWidth = (-?\d+\.\d{6}))re");
+
+// "" when `line` is narration with sound values; otherwise what is wrong with it.
+std::string checkNarration(const std::string& line) {
+  std::smatch match;
+  if (std::regex_match(line, match, kSliderLine)) {
+    const double value = std::stod(match[1]);
+    return value >= 0.0 && value <= 1.0 ? "" : "a fraction outside [0, 1]: " + line;
+  }
+  if (std::regex_match(line, kReshapeLine) || std::regex_match(line, kFrameLine)) return "";
+  return "not narration: " + line;
+}
+
+std::string reshapeLine(int width, int height) {
+  return "We got a \"reshape(" + std::to_string(width) + ", " + std::to_string(height) +
+         ")\" event";
+}
+
+bool isFrame(const std::string& line) {
+  return std::regex_match(line, kFrameLine);
+}
+
+// What a sanitizer says when it reports, as it starts the report on standard error.
+bool hasSanitizerReport(const std::string& errors) {
+  return errors.find("Sanitizer") != std::string::npos ||
+         errors.find("runtime error") != std::string::npos;
+}
+
+// ---- starting the program with its own environment -------------------------------------------
+
+struct Environment {
+  std::vector<std::pair<std::string, std::string>> set;
+  std::vector<std::string> unset;
+};
+
+// The environment wavorin needs in this build besides DISPLAY. A sanitizer build pins Mesa's
+// driver, which the window system unloads before the leak check runs: its leaks then carry a
+// module name that the suppressions can match. The driver comes before the ASan runtime in the
+// list of libraries, which ASan accepts when told not to verify the order.
+Environment programEnvironment() {
+  Environment environment;
+#ifdef WAVORIN_SANITIZED
+  environment.set.push_back({"LD_PRELOAD", WAVORIN_DRI_DRIVER});
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  environment.set.push_back(
+      {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0"});
+  const char* lsan = std::getenv("LSAN_OPTIONS");
+  std::string leaks = lsan ? lsan : "";
+  if (leaks.find("suppressions=") == std::string::npos) {
+    leaks += std::string(":suppressions=") + WAVORIN_LSAN_SUPPRESSIONS;
+  }
+  environment.set.push_back({"LSAN_OPTIONS", leaks});
+#endif
+  return environment;
+}
+
+// Starts `path` with `args` and the environment changed as given, standard input from /dev/null
+// and standard output and error piped into *process, for the harness to read.
+bool launch(xh::Process* process, const std::string& path, const std::vector<std::string>& args,
+            const Environment& environment, std::string* error) {
+  int out[2];
+  int err[2];
+  if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
+    *error = std::string("pipe: ") + std::strerror(errno);
+    return false;
+  }
+  std::vector<std::string> words = {path};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(&word[0]);
+  argv.push_back(nullptr);
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid < 0) {
+    *error = std::string("fork: ") + std::strerror(errno);
+    return false;
+  }
+  if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(kExecFailed);
+    const int null = open("/dev/null", O_RDONLY);
+    dup2(null, STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    for (const std::string& name : environment.unset) unsetenv(name.c_str());
+    for (const auto& entry : environment.set) setenv(entry.first.c_str(), entry.second.c_str(), 1);
+    execv(argv[0], argv.data());
+    _exit(kExecFailed);
+  }
+  close(out[1]);
+  close(err[1]);
+  fcntl(out[0], F_SETFL, O_NONBLOCK);
+  fcntl(err[0], F_SETFL, O_NONBLOCK);
+  *process = xh::Process();
+  process->pid = pid;
+  process->outFd = out[0];
+  process->errFd = err[0];
+  return true;
+}
+
+// Reads the program's output until it has ended, at most `timeoutMs`; false if it still runs.
+// Reading on keeps a long report on standard error from filling the pipe and stalling the exit.
+bool readUntilExit(xh::Process* process, int timeoutMs, std::vector<std::string>* lines) {
+  const bool ended = xh::waitUntil(
+      [&] {
+        std::string line;
+        while (xh::readLine(process, 1, &line)) lines->push_back(line);
+        return !xh::isAlive(process);
+      },
+      timeoutMs);
+  xh::killAndReap(process);
+  std::string line;
+  while (xh::readLine(process, 0, &line)) lines->push_back(line);
+  return ended;
+}
+
+// Asks the window to close, as a window manager does when a person closes it.
+void closeWindow(::Display* display, Window window) {
+  XEvent event = {};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+}
+
+// A display number with no server behind it, above those the harness starts servers on.
+std::string unusedDisplay() {
+  constexpr int kUnusedDisplaysFrom = 900;
+  int number = kUnusedDisplaysFrom;
+  while (access(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), F_OK) == 0 ||
+         access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0) {
+    ++number;
+  }
+  return ":" + std::to_string(number);
+}
+
+// ---- random numbers --------------------------------------------------------------------------
+
+// SplitMix64: the same storm from the same seed everywhere.
+struct Random {
+  std::uint64_t state;
+};
+
+int between(Random* random, int low, int high) {
+  std::uint64_t z = (random->state += 0x9e3779b97f4a7c15ULL);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  z ^= z >> 31;
+  return low + static_cast<int>(z % static_cast<std::uint64_t>(high - low + 1));
+}
+
+bool chance(Random* random, int percent) {
+  return between(random, 0, 99) < percent;
+}
+
+// ---- the private X server, one for the whole binary ------------------------------------------
+
+xh::XServer gServer;
+
+class XServerEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(xh::startXServer(&gServer, &error)) << error;
+  }
+  void TearDown() override { xh::stopXServer(&gServer); }
+};
+
+// ---- fixture: a running wavorin with its first frame drawn -----------------------------------
+
+class Wavorin : public ::testing::Test {
+ protected:
+  void start(const std::vector<std::string>& args) {
+    display_ = gServer.display;
+    ASSERT_NE(display_, nullptr) << "no X server";
+    xh::movePointer(display_, kParkX, kParkY);
+    Environment environment = programEnvironment();
+    environment.set.push_back({"DISPLAY", gServer.name});
+    std::string error;
+    ASSERT_TRUE(launch(&program_, WAVORIN_PATH, args, environment, &error)) << error;
+    window_ = xh::findWindowByTitle(display_, kTitle, kTimeoutMs);
+    ASSERT_NE(window_, None) << "no window; stderr: " << program_.errText;
+    ASSERT_TRUE(xh::waitForLine(
+        &program_, [](const std::string& line) { return line == kStartFrame; }, kTimeoutMs,
+        &lines_))
+        << "no first frame; stderr: " << program_.errText;
+    // The strip takes input once it shows.
+    const xh::Rgb white = {255, 255, 255};
+    ASSERT_TRUE(xh::waitUntil(
+        [&] {
+          const xh::Rgb seen =
+              xh::readPixel(display_, kWindowX + kStripMargin + 1, kWindowY + kStripRow);
+          return !xh::near(seen, white, kColourTolerance);
+        },
+        kTimeoutMs))
+        << "the slider never showed";
+    // The first frame may be drawn more than once; let the start settle.
+    drain(kQuietMs);
+  }
+
+  void TearDown() override {
+    if (held_) xh::releaseButton(display_);
+    xh::killAndReap(&program_);
+  }
+
+  void moveTo(int x, int y) { xh::movePointer(display_, kWindowX + x, kWindowY + y); }
+  void press() {
+    xh::pressButton(display_);
+    held_ = true;
+  }
+  void release() {
+    xh::releaseButton(display_);
+    held_ = false;
+  }
+
+  // Reads what has arrived, waiting until the output has been quiet for `quietMs`.
+  void drain(int quietMs) {
+    for (const std::string& line : xh::collectUntilQuiet(&program_, quietMs, kTimeoutMs)) {
+      lines_.push_back(line);
+    }
+  }
+
+  // Waits for `expected`, keeping every line read.
+  bool waitForExactLine(const std::string& expected) {
+    return xh::waitForLine(
+        &program_, [&](const std::string& line) { return line == expected; }, kTimeoutMs, &lines_);
+  }
+
+  // Closes the window and expects a clean exit: status 0, no sanitizer report.
+  void expectCleanExitOnClose() {
+    if (held_) release();
+    closeWindow(display_, window_);
+    EXPECT_TRUE(readUntilExit(&program_, kTimeoutMs, &lines_)) << "still running after a close";
+    EXPECT_TRUE(WIFEXITED(program_.status) && WEXITSTATUS(program_.status) == 0)
+        << "status " << program_.status << "; stderr: " << program_.errText;
+    EXPECT_FALSE(hasSanitizerReport(program_.errText)) << program_.errText;
+  }
+
+  // Every line read so far is narration with sound values.
+  void expectOnlyNarration() {
+    int bad = 0;
+    for (const std::string& line : lines_) {
+      const std::string problem = checkNarration(line);
+      if (!problem.empty() && ++bad <= 5) ADD_FAILURE() << problem;
+    }
+    EXPECT_EQ(bad, 0) << "lines that are not narration";
+  }
+
+  ::Display* display_ = nullptr;
+  Window window_ = None;
+  xh::Process program_;
+  std::vector<std::string> lines_;
+  bool held_ = false;
+};
+
+// ---- the resize storm ------------------------------------------------------------------------
+
+// Window x of the knob, from the last fraction narrated and the track of a window `width` wide.
+int knobColumn(double fraction, int width) {
+  const int track = width - 2 * kStripMargin;
+  if (track <= kNoTravelLength) return kStripMargin + kKnobMin;
+  return kStripMargin + static_cast<int>((track - kNoTravelLength) * fraction + kKnobMin);
+}
+
+double lastFraction(const std::vector<std::string>& lines, double fallback) {
+  std::smatch match;
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    if (std::regex_match(*line, match, kSliderLine)) return std::stod(match[1]);
+  }
+  return fallback;
+}
+
+TEST_F(Wavorin, SurvivesAResizeStormWithDragsClicksAndHeldButtons) {
+  ASSERT_NO_FATAL_FAILURE(start({}));
+  const char* seedText = std::getenv("WAVORIN_STRESS_SEED");
+  const std::uint64_t seed =
+      seedText && *seedText ? std::strtoull(seedText, nullptr, 10) : kStormSeed;
+  SCOPED_TRACE("storm seed " + std::to_string(seed) + " (WAVORIN_STRESS_SEED)");
+  Random random = {seed};
+
+  int width = kStartWidth;
+  int height = kStartHeight;
+  int heldFor = 0;  // resizes left before a held button is released
+  int survived = 0;
+  int drags = 0, clicks = 0, holds = 0;
+  for (int resize = 1; resize <= kStormResizes; ++resize) {
+    const int oldWidth = width, oldHeight = height;
+    width = chance(&random, 20)   ? 1
+            : chance(&random, 30) ? between(&random, 2, 80)
+                                  : between(&random, 81, kLargestWidth);
+    height = chance(&random, 40) ? between(&random, 1, kTallestTinyHeight)
+                                 : between(&random, kTallestTinyHeight + 1, kLargestHeight);
+    xh::resizeWindow(display_, window_, width, height);
+
+    if (resize % kResizesPerCheckpoint == 0 && (width != oldWidth || height != oldHeight)) {
+      ASSERT_TRUE(waitForExactLine(reshapeLine(width, height)))
+          << "resize " << resize << " to " << width << " x " << height
+          << " was not narrated; stderr: " << program_.errText;
+    }
+    ASSERT_TRUE(xh::isAlive(&program_)) << "ended at resize " << resize << " to " << width << " x "
+                                        << height << "; stderr: " << program_.errText;
+    ++survived;
+
+    // The pointer acts on the strip wherever it shows.
+    const int row = height > kStripRow ? kStripRow : height - 1;
+    const int stripEnd = width - kStripMargin;
+    if (held_) {
+      if (--heldFor <= 0) release();
+    } else if (stripEnd > kStripMargin && chance(&random, 60)) {
+      const int action = between(&random, 0, 2);
+      if (action == 0) {
+        // A drag from the knob, in steps that may run off the strip's ends.
+        moveTo(knobColumn(lastFraction(lines_, 0.5), width), row);
+        press();
+        const int direction = chance(&random, 50) ? 1 : -1;
+        for (int step = 1; step <= kDragSteps; ++step) {
+          moveTo(knobColumn(lastFraction(lines_, 0.5), width) + direction * step * kDragStep, row);
+        }
+        ++drags;
+        if (chance(&random, 50)) {
+          release();
+        } else {
+          heldFor = between(&random, 1, 4);
+        }
+      } else if (action == 1) {
+        moveTo(between(&random, kStripMargin, stripEnd - 1), row);
+        press();
+        release();
+        ++clicks;
+      } else {
+        // A press beside the knob held through a few resizes: the repeat pages meanwhile.
+        moveTo(between(&random, kStripMargin, stripEnd - 1), row);
+        press();
+        heldFor = between(&random, 1, 5);
+        ++holds;
+      }
+    }
+    drain(kSettleMs);
+  }
+  if (held_) release();
+  int sliderLines = 0;
+  for (const std::string& line : lines_) sliderLines += std::regex_match(line, kSliderLine);
+  std::printf(
+      "storm seed %llu: %d resizes survived, %d drags, %d clicks, %d held presses; %zu "
+      "lines narrated, %d of them slider events\n",
+      static_cast<unsigned long long>(seed), survived, drags, clicks, holds, lines_.size(),
+      sliderLines);
+  EXPECT_GT(sliderLines, 0) << "the pointer never reached the slider";
+
+  // The narration goes on after the storm.
+  xh::movePointer(display_, kParkX, kParkY);
+  drain(kQuietMs);
+  if (width == kStartWidth && height == kStartHeight) {
+    xh::resizeWindow(display_, window_, kStartWidth + 1, kStartHeight);
+    ASSERT_TRUE(waitForExactLine(reshapeLine(kStartWidth + 1, kStartHeight)));
+  }
+  xh::resizeWindow(display_, window_, kStartWidth, kStartHeight);
+  ASSERT_TRUE(waitForExactLine(reshapeLine(kStartWidth, kStartHeight)))
+      << "stderr: " << program_.errText;
+  ASSERT_TRUE(waitForExactLine(kStartFrame)) << "stderr: " << program_.errText;
+  EXPECT_EQ(survived, kStormResizes);
+  expectCleanExitOnClose();
+  expectOnlyNarration();
+}
+
+// ---- unknown options -------------------------------------------------------------------------
+
+struct OptionsCase {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+void PrintTo(const OptionsCase& options, std::ostream* out) {
+  *out << options.name;
+}
+
+class WavorinOptions : public Wavorin, public ::testing::WithParamInterface<OptionsCase> {};
+
+// Options the window system does not know are left alone: the program opens and narrates.
+TEST_P(WavorinOptions, AreIgnored) {
+  ASSERT_NO_FATAL_FAILURE(start(GetParam().args));
+  ASSERT_GE(lines_.size(), 2u);
+  EXPECT_EQ(lines_[0], reshapeLine(kStartWidth, kStartHeight));
+  // A click beside the knob pages it, and the plot follows.
+  moveTo(100, kStripRow);
+  press();
+  release();
+  ASSERT_TRUE(waitForExactLine("We got a \"slider(0.455342)\" event"))
+      << "stderr: " << program_.errText << "; narrated: " << ::testing::PrintToString(lines_);
+  ASSERT_TRUE(xh::waitForLine(&program_, isFrame, kTimeoutMs, &lines_));
+  expectCleanExitOnClose();
+  expectOnlyNarration();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unknown, WavorinOptions,
+    ::testing::Values(OptionsCase{"Words", {"--frobnicate", "-x"}},
+                      OptionsCase{"BesideAKnownOne", {"-x", "--frobnicate=3", "-sync", "extra"}}),
+    [](const ::testing::TestParamInfo<OptionsCase>& info) { return std::string(info.param.name); });
+
+// ---- no usable display -----------------------------------------------------------------------
+
+struct SurroundingsCase {
+  const char* name;
+  bool unsetDisplay;       // DISPLAY not set at all
+  bool unusedDisplayVar;   // DISPLAY names a display with no server
+  bool unusedDisplayFlag;  // -display names one, beside a DISPLAY that works
+};
+
+void PrintTo(const SurroundingsCase& surroundings, std::ostream* out) {
+  *out << surroundings.name;
+}
+
+class BadSurroundings : public ::testing::TestWithParam<SurroundingsCase> {};
+
+// The program ends at once with the window system's reason and status 1: no crash, no hang.
+TEST_P(BadSurroundings, EndWithAClearMessageAndStatusOne) {
+  const SurroundingsCase& surroundings = GetParam();
+  Environment environment = programEnvironment();
+  std::vector<std::string> args;
+  std::string named;
+  if (surroundings.unsetDisplay) environment.unset.push_back("DISPLAY");
+  if (surroundings.unusedDisplayVar) {
+    named = unusedDisplay();
+    environment.set.push_back({"DISPLAY", named});
+  }
+  if (surroundings.unusedDisplayFlag) {
+    named = unusedDisplay();
+    ASSERT_NE(gServer.display, nullptr) << "no X server";
+    environment.set.push_back({"DISPLAY", gServer.name});
+    args = {"-display", named};
+  }
+  xh::Process program;
+  std::string error;
+  ASSERT_TRUE(launch(&program, WAVORIN_PATH, args, environment, &error)) << error;
+  std::vector<std::string> lines;
+  ASSERT_TRUE(readUntilExit(&program, kTimeoutMs, &lines)) << "still running; killed";
+  EXPECT_TRUE(WIFEXITED(program.status))
+      << "ended by a signal: status " << program.status << "; stderr: " << program.errText;
+  EXPECT_EQ(WEXITSTATUS(program.status), 1) << "stderr: " << program.errText;
+  EXPECT_EQ(lines, std::vector<std::string>()) << "narrated without a display";
+  EXPECT_NE(program.errText.find("failed to open display '" + named + "'"), std::string::npos)
+      << "stderr: " << program.errText;
+  EXPECT_FALSE(hasSanitizerReport(program.errText)) << program.errText;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoDisplay, BadSurroundings,
+    ::testing::Values(SurroundingsCase{"DisplayUnset", true, false, false},
+                      SurroundingsCase{"DisplayWithNoServer", false, true, false},
+                      SurroundingsCase{"DisplayOptionWithNoServer", false, false, true}),
+    [](const ::testing::TestParamInfo<SurroundingsCase>& info) {
+      return std::string(info.param.name);
+    });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::AddGlobalTestEnvironment(new XServerEnvironment);
+  return RUN_ALL_TESTS();
+}
