@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +45,20 @@ constexpr int kTickDelaysMs[] = {1, 19, 20, 21, 499, 500, 501};
 constexpr int kLongestTickMs = 1500;
 // Reach of a drag beyond the track's ends, in pixels.
 constexpr int kDragOvershoot = 100;
+// Longest absolute track a layout asks for, and the most a relative one falls short of the parent.
+constexpr int kLongestTrack = 700;
+constexpr int kMostRelativeShortfall = 150;
+constexpr int kMostShortRelativeShortfall = 80;
+// Thickest absolute slider across its track, and the most a relative thickness falls short.
+constexpr int kThickest = 40;
+constexpr int kMostRelativeThinning = 400;
+// Farthest a slider is placed from the parent's near or far edge.
+constexpr int kFarthestPlacement = 60;
+// Largest first side of the parent: of a layout with short tracks, and of any other.
+constexpr int kLargestShortParent = 160;
+constexpr int kLargestParent = 900;
+// Largest side of a tiny parent.
+constexpr int kLargestTinySide = 80;
 // Track lengths a reshape aims one slider at: no track, exactly no travel, and around it.
 constexpr int kTargetLengths[] = {-3, -1, 0, 1, 48, 49, 50, 51};
 
@@ -85,6 +100,11 @@ const char* familyName(Family family) {
   return family == Family::kMixed ? "Mixed" : "ShortTracks";
 }
 
+// Names the family in test output instead of dumping its bytes.
+void PrintTo(Family family, std::ostream* out) {
+  *out << familyName(family);
+}
+
 struct SliderSpec {
   int type;  // GLUI_HORIZONTAL or GLUI_VERTICAL
   int x, y, width, height;
@@ -108,29 +128,30 @@ int requestedLength(Random* random, Family family) {
       case 2:
         return kShortestTravelTrack;
       default:
-        return between(random, -80, -1);
+        return between(random, -kMostShortRelativeShortfall, -1);
     }
   }
   switch (between(random, 0, 3)) {
     case 0:
       return between(random, 0, kShortestTravelTrack);
     case 1:
-      return between(random, kShortestTravelTrack, 700);
+      return between(random, kShortestTravelTrack, kLongestTrack);
     default:
-      return between(random, -150, -1);
+      return between(random, -kMostRelativeShortfall, -1);
   }
 }
 
 // A requested thickness across the track: usually a few pixels, sometimes none or relative.
 int requestedThickness(Random* random) {
   if (chance(random, 10)) return 0;
-  if (chance(random, 15)) return between(random, -400, -1);
-  return between(random, 1, 40);
+  if (chance(random, 15)) return between(random, -kMostRelativeThinning, -1);
+  return between(random, 1, kThickest);
 }
 
 // A requested position: from the near edge, or from the far one when negative.
 int requestedPosition(Random* random) {
-  return chance(random, 30) ? between(random, -60, -1) : between(random, 0, 60);
+  return chance(random, 30) ? between(random, -kFarthestPlacement, -1)
+                            : between(random, 0, kFarthestPlacement);
 }
 
 float initialPercent(Random* random) {
@@ -141,7 +162,7 @@ float initialPercent(Random* random) {
 
 Layout makeLayout(Random* random, Family family) {
   Layout layout;
-  const int side = family == Family::kShortTracks ? 160 : 900;
+  const int side = family == Family::kShortTracks ? kLargestShortParent : kLargestParent;
   layout.width = between(random, 0, side);
   layout.height = between(random, 0, side);
   const int count = between(random, kFewestSliders, kMostSliders);
@@ -528,8 +549,10 @@ Event pointerEvent(const World& world, Kind kind, int index, Random* random) {
 
 // A parent size: tiny, large, or one that gives some slider an awkward track length.
 void parentSize(const World& world, Random* random, int* width, int* height) {
-  *width = chance(random, 40) ? between(random, 0, 80) : between(random, 0, kLargestParentSide);
-  *height = chance(random, 40) ? between(random, 0, 80) : between(random, 0, kLargestParentSide);
+  *width = chance(random, 40) ? between(random, 0, kLargestTinySide)
+                              : between(random, 0, kLargestParentSide);
+  *height = chance(random, 40) ? between(random, 0, kLargestTinySide)
+                               : between(random, 0, kLargestParentSide);
   if (!chance(random, 50)) return;
   const int index = between(random, 0, static_cast<int>(world.windows.size()) - 1);
   const GLUIslider* slider = recordOf(world, index);
@@ -636,7 +659,7 @@ std::string replay(const Layout& layout, const std::vector<Event>& events, size_
   World world = build(layout);
   Coverage ignored;
   for (size_t i = 0; i < count; ++i) {
-    const std::string failure = step(&world, events[i], &ignored);
+    std::string failure = step(&world, events[i], &ignored);
     if (!failure.empty()) return failure;
   }
   return "";

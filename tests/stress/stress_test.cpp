@@ -58,6 +58,8 @@ constexpr std::uint64_t kStormSeed = 4;
 // Largest window side a storm asks for, within the screen.
 constexpr int kLargestWidth = 2000;
 constexpr int kLargestHeight = 1300;
+// Largest of the narrow widths the storm favours besides 1.
+constexpr int kLargestNarrowWidth = 80;
 // The tiny heights the storm favours: up to a pixel taller than the strip.
 constexpr int kTallestTinyHeight = kStripHeight + 1;
 // Every this many resizes the storm waits for the program to narrate the size it was given.
@@ -151,6 +153,7 @@ bool launch(xh::Process* process, const std::string& path, const std::vector<std
   std::vector<std::string> words = {path};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(&word[0]);
   argv.push_back(nullptr);
   const pid_t parent = getpid();
@@ -374,8 +377,8 @@ TEST_F(Wavorin, SurvivesAResizeStormWithDragsClicksAndHeldButtons) {
   for (int resize = 1; resize <= kStormResizes; ++resize) {
     const int oldWidth = width, oldHeight = height;
     width = chance(&random, 20)   ? 1
-            : chance(&random, 30) ? between(&random, 2, 80)
-                                  : between(&random, 81, kLargestWidth);
+            : chance(&random, 30) ? between(&random, 2, kLargestNarrowWidth)
+                                  : between(&random, kLargestNarrowWidth + 1, kLargestWidth);
     height = chance(&random, 40) ? between(&random, 1, kTallestTinyHeight)
                                  : between(&random, kTallestTinyHeight + 1, kLargestHeight);
     xh::resizeWindow(display_, window_, width, height);

@@ -1,0 +1,258 @@
+// Soak: drags and pages wavorin's slider without pause on a private Xvfb for a few minutes and
+// compares the program's resident memory after the first minute with its resident memory at the
+// end. Exits 1 when it grew by more than 1 MiB, or when the program ended or stopped narrating.
+//
+//   wavorin_soak [MINUTES]    the soak's length, 3 minutes unless given (fractions allowed)
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "x_harness.h"
+
+namespace {
+
+// ---- constants -------------------------------------------------------------------------------
+
+// Length of a soak when none is given, in minutes.
+constexpr double kDefaultMinutes = 3.0;
+// When the first figure is taken: after the first minute, or halfway through a shorter soak.
+constexpr double kBaselineSeconds = 60.0;
+// Growth of resident memory from the first figure to the last that fails the soak, in KiB.
+constexpr long kAllowedGrowthKiB = 1024;
+// Seconds between progress lines.
+constexpr double kProgressSeconds = 15.0;
+
+// Title of the main window, and where its top-left corner lies on the screen.
+constexpr const char* kTitle = "Wavorin v4";
+constexpr int kWindowX = 100;
+constexpr int kWindowY = 150;
+// The strip along the top: 10 pixels in from each side, a 620-pixel track at the start size.
+constexpr int kStripMargin = 10;
+constexpr int kStripRow = 10;
+constexpr int kTrackLength = 620;
+// Lowest knob position, and the knob's travel on the start size's track.
+constexpr int kKnobMin = 23;
+constexpr int kKnobTravel = kTrackLength - 49;
+// Pixels per motion of a drag, and motions in one sweep of a drag.
+constexpr int kDragStep = 5;
+constexpr int kSweepSteps = 100;
+// Presses beside the knob in a burst of single pages.
+constexpr int kPagesPerBurst = 10;
+// How long a press beside the knob is held, so that the repeat pages to an end.
+constexpr int kHoldMs = 1200;
+// Where the pointer waits: off the program's windows.
+constexpr int kParkX = 2150;
+constexpr int kParkY = 1350;
+// Bound on the wait for an answer that should come at once.
+constexpr int kTimeoutMs = 5000;
+// Output quiet this long means a burst of redraws is over.
+constexpr int kQuietMs = 200;
+
+const std::regex kSliderLine(R"re(We got a "slider\((\d+\.\d{6})\)" event)re");
+const std::regex kNarration(
+    R"re(We got a "reshape\(\d+, \d+\)" event|We got a "slider\(\d+\.\d{6}\)" event|worldWidth = -?\d+\.\d{6})re");
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Resident memory of a process in KiB, from /proc; -1 if it has ended.
+long residentKiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  return -1;
+}
+
+// ---- the soak's state ------------------------------------------------------------------------
+
+struct Soak {
+  ::Display* display = nullptr;
+  xh::Process program;
+  double fraction = 0.5;  // the slider's last narrated fraction
+  long lines = 0, sliderEvents = 0, strayLines = 0;
+  long motions = 0, pages = 0, holds = 0;
+  bool narrationStopped = false;
+};
+
+void moveTo(Soak* soak, int x, int y) {
+  xh::movePointer(soak->display, kWindowX + x, kWindowY + y);
+}
+
+void take(Soak* soak, const std::string& line) {
+  ++soak->lines;
+  std::smatch match;
+  if (std::regex_match(line, match, kSliderLine)) {
+    ++soak->sliderEvents;
+    soak->fraction = std::stod(match[1]);
+  } else if (!std::regex_match(line, kNarration)) {
+    if (++soak->strayLines <= 5) std::fprintf(stderr, "soak: not narration: %s\n", line.c_str());
+  }
+}
+
+// Reads lines until a slider event; false if none came in time.
+bool awaitSlider(Soak* soak) {
+  std::string line;
+  const Clock::time_point start = Clock::now();
+  while (secondsSince(start) * 1000 < kTimeoutMs) {
+    if (!xh::readLine(&soak->program, kTimeoutMs, &line)) break;
+    take(soak, line);
+    if (std::regex_match(line, kSliderLine)) return true;
+  }
+  soak->narrationStopped = true;
+  return false;
+}
+
+void drainQuiet(Soak* soak) {
+  for (const std::string& line : xh::collectUntilQuiet(&soak->program, kQuietMs, kTimeoutMs)) {
+    take(soak, line);
+  }
+}
+
+int knobColumn(double fraction) {
+  return kStripMargin + static_cast<int>(kKnobTravel * fraction + kKnobMin);
+}
+
+// One drag sweep from the knob toward the far end of the track and back.
+void dragSweep(Soak* soak) {
+  int x = knobColumn(soak->fraction);
+  const int direction = soak->fraction < 0.5 ? 1 : -1;
+  moveTo(soak, x, kStripRow);
+  xh::pressButton(soak->display);
+  awaitSlider(soak);
+  for (int step = 0; step < 2 * kSweepSteps && !soak->narrationStopped; ++step) {
+    x += (step < kSweepSteps ? direction : -direction) * kDragStep;
+    moveTo(soak, x, kStripRow);
+    ++soak->motions;
+    awaitSlider(soak);
+  }
+  xh::releaseButton(soak->display);
+}
+
+// A burst of single pages beside the knob, toward the end farther from it.
+void pageBurst(Soak* soak) {
+  const int x = soak->fraction < 0.5 ? kStripMargin + kTrackLength - 5 : kStripMargin + 5;
+  for (int i = 0; i < kPagesPerBurst && !soak->narrationStopped; ++i) {
+    moveTo(soak, x, kStripRow);
+    xh::pressButton(soak->display);
+    xh::releaseButton(soak->display);
+    ++soak->pages;
+    awaitSlider(soak);
+  }
+}
+
+// A press beside the knob held until the repeat has paged it to an end.
+void hold(Soak* soak) {
+  const int x = soak->fraction < 0.5 ? kStripMargin + kTrackLength - 5 : kStripMargin + 5;
+  moveTo(soak, x, kStripRow);
+  xh::pressButton(soak->display);
+  ++soak->holds;
+  const Clock::time_point start = Clock::now();
+  std::string line;
+  while (secondsSince(start) * 1000 < kHoldMs) {
+    if (xh::readLine(&soak->program, kQuietMs, &line)) take(soak, line);
+  }
+  xh::releaseButton(soak->display);
+  drainQuiet(soak);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const double minutes = argc > 1 ? std::atof(argv[1]) : kDefaultMinutes;
+  if (!(minutes > 0)) {
+    std::fprintf(stderr, "usage: %s [MINUTES]\n", argv[0]);
+    return 2;
+  }
+  const double total = minutes * 60;
+  const double baselineAt = total >= 2 * kBaselineSeconds ? kBaselineSeconds : total / 2;
+
+  xh::XServer server;
+  std::string error;
+  if (!xh::startXServer(&server, &error)) {
+    std::fprintf(stderr, "soak: %s\n", error.c_str());
+    return 1;
+  }
+  Soak soak;
+  soak.display = server.display;
+  xh::movePointer(soak.display, kParkX, kParkY);
+  if (!xh::spawn(&soak.program, WAVORIN_PATH, {}, server.name, &error) ||
+      xh::findWindowByTitle(soak.display, kTitle, kTimeoutMs) == None) {
+    std::fprintf(stderr, "soak: wavorin did not start: %s %s\n", error.c_str(),
+                 soak.program.errText.c_str());
+    xh::killAndReap(&soak.program);
+    xh::stopXServer(&server);
+    return 1;
+  }
+  // Let the strip settle into its laid-out size before the first press.
+  drainQuiet(&soak);
+
+  std::printf("soak: %.1f minutes of drags, pages and held presses on wavorin (pid %d)\n", minutes,
+              static_cast<int>(soak.program.pid));
+  const Clock::time_point start = Clock::now();
+  long baseline = -1;
+  double nextProgress = kProgressSeconds;
+  for (int round = 0; secondsSince(start) < total && !soak.narrationStopped; ++round) {
+    if (!xh::isAlive(&soak.program)) break;
+    switch (round % 3) {
+      case 0:
+        dragSweep(&soak);
+        break;
+      case 1:
+        pageBurst(&soak);
+        break;
+      default:
+        hold(&soak);
+        break;
+    }
+    const double elapsed = secondsSince(start);
+    if (baseline < 0 && elapsed >= baselineAt) {
+      baseline = residentKiB(soak.program.pid);
+      std::printf("soak: resident memory after %.0f s: %ld KiB\n", elapsed, baseline);
+    }
+    if (elapsed >= nextProgress) {
+      std::fprintf(stderr, "soak: %.0f s, resident %ld KiB, %ld slider events\n", elapsed,
+                   residentKiB(soak.program.pid), soak.sliderEvents);
+      nextProgress += kProgressSeconds;
+    }
+  }
+  xh::movePointer(soak.display, kParkX, kParkY);
+  drainQuiet(&soak);
+  const double elapsed = secondsSince(start);
+  const long last = residentKiB(soak.program.pid);
+  const bool alive = xh::isAlive(&soak.program);
+  xh::killAndReap(&soak.program);
+  xh::stopXServer(&server);
+
+  std::printf("soak: resident memory after %.0f s: %ld KiB\n", elapsed, last);
+  std::printf(
+      "soak: %ld drag motions, %ld single pages, %ld held presses; %ld lines narrated, "
+      "%ld slider events\n",
+      soak.motions, soak.pages, soak.holds, soak.lines, soak.sliderEvents);
+  if (!alive || last < 0) {
+    std::printf("soak: FAILED, wavorin ended: %s\n", soak.program.errText.c_str());
+    return 1;
+  }
+  if (soak.narrationStopped || soak.strayLines > 0) {
+    std::printf("soak: FAILED, the narration stopped or went wrong (%ld stray lines)\n",
+                soak.strayLines);
+    return 1;
+  }
+  if (baseline < 0) {
+    std::printf("soak: FAILED, no first figure\n");
+    return 1;
+  }
+  const long growth = last - baseline;
+  std::printf("soak: growth %ld KiB, allowed %ld KiB: %s\n", growth, kAllowedGrowthKiB,
+              growth <= kAllowedGrowthKiB ? "passed" : "FAILED");
+  return growth <= kAllowedGrowthKiB ? 0 : 1;
+}
