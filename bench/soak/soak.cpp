@@ -2,7 +2,10 @@
 // compares the program's resident memory after the first minute with its resident memory at the
 // end. Exits 1 when it grew by more than 1 MiB, or when the program ended or stopped narrating.
 //
-//   wavorin_soak [MINUTES]    the soak's length, 3 minutes unless given (fractions allowed)
+//   wavorin_soak [MINUTES [ACTIONS]]
+//
+// MINUTES is the soak's length, 3 unless given (fractions allowed). ACTIONS, "dph" unless given,
+// are the rounds repeated in turn: d a drag sweep, p a burst of single pages, h a held press.
 #include <sys/wait.h>
 
 #include <chrono>
@@ -21,6 +24,8 @@ namespace {
 
 // Length of a soak when none is given, in minutes.
 constexpr double kDefaultMinutes = 3.0;
+// The rounds of a soak in turn: a drag sweep, a burst of single pages, a held press.
+constexpr const char* kAllActions = "dph";
 // When the first figure is taken: after the first minute, or halfway through a shorter soak.
 constexpr double kBaselineSeconds = 60.0;
 // Growth of resident memory from the first figure to the last that fails the soak, in KiB.
@@ -64,13 +69,31 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Resident memory of a process in KiB, from /proc; -1 if it has ended.
-long residentKiB(pid_t pid) {
+// Resident memory of a process in KiB, from /proc: in all, and its anonymous, file-backed and
+// shared parts. All -1 once the process has ended.
+struct Resident {
+  long total = -1, anonymous = -1, file = -1, shared = -1;
+};
+
+Resident resident(pid_t pid) {
+  Resident memory;
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const std::string name = line.substr(0, colon);
+    const long kib = std::strtol(line.c_str() + colon + 1, nullptr, 10);
+    if (name == "VmRSS") memory.total = kib;
+    if (name == "RssAnon") memory.anonymous = kib;
+    if (name == "RssFile") memory.file = kib;
+    if (name == "RssShmem") memory.shared = kib;
   }
-  return -1;
+  return memory;
+}
+
+void printResident(const char* when, double seconds, const Resident& memory) {
+  std::printf("soak: resident memory %s (%.0f s): %ld KiB (anonymous %ld, file %ld, shared %ld)\n",
+              when, seconds, memory.total, memory.anonymous, memory.file, memory.shared);
 }
 
 // ---- the soak's state ------------------------------------------------------------------------
@@ -78,11 +101,25 @@ long residentKiB(pid_t pid) {
 struct Soak {
   ::Display* display = nullptr;
   xh::Process program;
+  Window window = None;
   double fraction = 0.5;  // the slider's last narrated fraction
   long lines = 0, sliderEvents = 0, strayLines = 0;
   long motions = 0, pages = 0, holds = 0;
   bool narrationStopped = false;
 };
+
+// Asks the window to close, as a window manager does when a person closes it.
+void closeWindow(::Display* display, Window window) {
+  XEvent event = {};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+}
 
 void moveTo(Soak* soak, int x, int y) {
   xh::movePointer(soak->display, kWindowX + x, kWindowY + y);
@@ -169,8 +206,10 @@ void hold(Soak* soak) {
 
 int main(int argc, char** argv) {
   const double minutes = argc > 1 ? std::atof(argv[1]) : kDefaultMinutes;
-  if (!(minutes > 0)) {
-    std::fprintf(stderr, "usage: %s [MINUTES]\n", argv[0]);
+  const std::string actions = argc > 2 ? argv[2] : kAllActions;
+  if (!(minutes > 0) || actions.empty() ||
+      actions.find_first_not_of(kAllActions) != std::string::npos) {
+    std::fprintf(stderr, "usage: %s [MINUTES [ACTIONS]]\n", argv[0]);
     return 2;
   }
   const double total = minutes * 60;
@@ -185,8 +224,10 @@ int main(int argc, char** argv) {
   Soak soak;
   soak.display = server.display;
   xh::movePointer(soak.display, kParkX, kParkY);
-  if (!xh::spawn(&soak.program, WAVORIN_PATH, {}, server.name, &error) ||
-      xh::findWindowByTitle(soak.display, kTitle, kTimeoutMs) == None) {
+  if (xh::spawn(&soak.program, WAVORIN_PATH, {}, server.name, &error)) {
+    soak.window = xh::findWindowByTitle(soak.display, kTitle, kTimeoutMs);
+  }
+  if (soak.window == None) {
     std::fprintf(stderr, "soak: wavorin did not start: %s %s\n", error.c_str(),
                  soak.program.errText.c_str());
     xh::killAndReap(&soak.program);
@@ -199,47 +240,58 @@ int main(int argc, char** argv) {
   std::printf("soak: %.1f minutes of drags, pages and held presses on wavorin (pid %d)\n", minutes,
               static_cast<int>(soak.program.pid));
   const Clock::time_point start = Clock::now();
-  long baseline = -1;
+  Resident baseline;
   double nextProgress = kProgressSeconds;
   for (int round = 0; secondsSince(start) < total && !soak.narrationStopped; ++round) {
     if (!xh::isAlive(&soak.program)) break;
-    switch (round % 3) {
-      case 0:
-        dragSweep(&soak);
-        break;
-      case 1:
-        pageBurst(&soak);
-        break;
-      default:
-        hold(&soak);
-        break;
-    }
+    const char action = actions[static_cast<size_t>(round) % actions.size()];
+    if (action == 'd') dragSweep(&soak);
+    if (action == 'p') pageBurst(&soak);
+    if (action == 'h') hold(&soak);
     const double elapsed = secondsSince(start);
-    if (baseline < 0 && elapsed >= baselineAt) {
-      baseline = residentKiB(soak.program.pid);
-      std::printf("soak: resident memory after %.0f s: %ld KiB\n", elapsed, baseline);
+    if (baseline.total < 0 && elapsed >= baselineAt) {
+      baseline = resident(soak.program.pid);
+      printResident(baselineAt == kBaselineSeconds ? "after the first minute" : "halfway", elapsed,
+                    baseline);
     }
     if (elapsed >= nextProgress) {
-      std::fprintf(stderr, "soak: %.0f s, resident %ld KiB, %ld slider events\n", elapsed,
-                   residentKiB(soak.program.pid), soak.sliderEvents);
+      const Resident now = resident(soak.program.pid);
+      std::fprintf(stderr,
+                   "soak: %.0f s, resident %ld KiB (anonymous %ld, file %ld), %ld slider events\n",
+                   elapsed, now.total, now.anonymous, now.file, soak.sliderEvents);
       nextProgress += kProgressSeconds;
     }
   }
   xh::movePointer(soak.display, kParkX, kParkY);
   drainQuiet(&soak);
   const double elapsed = secondsSince(start);
-  const long last = residentKiB(soak.program.pid);
+  const Resident last = resident(soak.program.pid);
   const bool alive = xh::isAlive(&soak.program);
+  // Closing the window ends the program as a person would, through its normal exit, where a
+  // sanitizer build reports leaks.
+  closeWindow(soak.display, soak.window);
+  const bool exited = xh::waitUntil(
+      [&] {
+        std::string line;
+        while (xh::readLine(&soak.program, 1, &line)) take(&soak, line);
+        return !xh::isAlive(&soak.program);
+      },
+      kTimeoutMs);
   xh::killAndReap(&soak.program);
   xh::stopXServer(&server);
 
-  std::printf("soak: resident memory after %.0f s: %ld KiB\n", elapsed, last);
+  printResident("after the soak", elapsed, last);
   std::printf(
       "soak: %ld drag motions, %ld single pages, %ld held presses; %ld lines narrated, "
       "%ld slider events\n",
       soak.motions, soak.pages, soak.holds, soak.lines, soak.sliderEvents);
-  if (!alive || last < 0) {
+  if (!alive || last.total < 0) {
     std::printf("soak: FAILED, wavorin ended: %s\n", soak.program.errText.c_str());
+    return 1;
+  }
+  if (!exited || !WIFEXITED(soak.program.status) || WEXITSTATUS(soak.program.status) != 0) {
+    std::printf("soak: FAILED, wavorin did not exit cleanly on a close (status %d): %s\n",
+                soak.program.status, soak.program.errText.c_str());
     return 1;
   }
   if (soak.narrationStopped || soak.strayLines > 0) {
@@ -247,11 +299,11 @@ int main(int argc, char** argv) {
                 soak.strayLines);
     return 1;
   }
-  if (baseline < 0) {
+  if (baseline.total < 0) {
     std::printf("soak: FAILED, no first figure\n");
     return 1;
   }
-  const long growth = last - baseline;
+  const long growth = last.total - baseline.total;
   std::printf("soak: growth %ld KiB, allowed %ld KiB: %s\n", growth, kAllowedGrowthKiB,
               growth <= kAllowedGrowthKiB ? "passed" : "FAILED");
   return growth <= kAllowedGrowthKiB ? 0 : 1;
