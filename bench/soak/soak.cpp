@@ -44,9 +44,9 @@ constexpr int kTrackLength = 620;
 // Lowest knob position, and the knob's travel on the start size's track.
 constexpr int kKnobMin = 23;
 constexpr int kKnobTravel = kTrackLength - 49;
-// Pixels per motion of a drag, and motions in one sweep of a drag.
+// Pixels per motion of a drag, and how far beyond the window's edges a drag sweep reaches.
 constexpr int kDragStep = 5;
-constexpr int kSweepSteps = 100;
+constexpr int kOvershoot = 30;
 // Presses beside the knob in a burst of single pages.
 constexpr int kPagesPerBurst = 10;
 // How long a press beside the knob is held, so that the repeat pages to an end.
@@ -56,6 +56,8 @@ constexpr int kParkX = 2150;
 constexpr int kParkY = 1350;
 // Bound on the wait for an answer that should come at once.
 constexpr int kTimeoutMs = 5000;
+// How long one pointer action waits for its slider event.
+constexpr int kAnswerMs = 1000;
 // Output quiet this long means a burst of redraws is over.
 constexpr int kQuietMs = 200;
 
@@ -106,6 +108,9 @@ struct Soak {
   long lines = 0, sliderEvents = 0, strayLines = 0;
   long motions = 0, pages = 0, holds = 0;
   bool narrationStopped = false;
+  const char* doing = "";  // the round under way, for a message when the narration stops
+  Clock::time_point start = Clock::now();
+  Clock::time_point lastSlider = Clock::now();  // when the last slider event came
 };
 
 // Asks the window to close, as a window manager does when a person closes it.
@@ -130,22 +135,28 @@ void take(Soak* soak, const std::string& line) {
   std::smatch match;
   if (std::regex_match(line, match, kSliderLine)) {
     ++soak->sliderEvents;
+    soak->lastSlider = Clock::now();
     soak->fraction = std::stod(match[1]);
   } else if (!std::regex_match(line, kNarration)) {
     if (++soak->strayLines <= 5) std::fprintf(stderr, "soak: not narration: %s\n", line.c_str());
   }
 }
 
-// Reads lines until a slider event; false if none came in time.
+// Reads lines until a slider event, for a short while: the window system may fold two motions
+// into one. Only a whole stall with no slider event at all ends the soak.
 bool awaitSlider(Soak* soak) {
   std::string line;
   const Clock::time_point start = Clock::now();
-  while (secondsSince(start) * 1000 < kTimeoutMs) {
-    if (!xh::readLine(&soak->program, kTimeoutMs, &line)) break;
+  while (secondsSince(start) * 1000 < kAnswerMs) {
+    if (!xh::readLine(&soak->program, kAnswerMs, &line)) break;
     take(soak, line);
     if (std::regex_match(line, kSliderLine)) return true;
   }
-  soak->narrationStopped = true;
+  if (!soak->narrationStopped && secondsSince(soak->lastSlider) * 1000 > kTimeoutMs) {
+    std::printf("soak: no slider event for %d ms during %s, %.0f s in\n", kTimeoutMs, soak->doing,
+                secondsSince(soak->start));
+    soak->narrationStopped = true;
+  }
   return false;
 }
 
@@ -159,15 +170,18 @@ int knobColumn(double fraction) {
   return kStripMargin + static_cast<int>(kKnobTravel * fraction + kKnobMin);
 }
 
-// One drag sweep from the knob toward the far end of the track and back.
+// One drag sweep from the knob to a little beyond the far end of the track and back.
 void dragSweep(Soak* soak) {
+  soak->doing = "a drag sweep";
   int x = knobColumn(soak->fraction);
   const int direction = soak->fraction < 0.5 ? 1 : -1;
+  const int beyond = direction > 0 ? 2 * kStripMargin + kTrackLength + kOvershoot : -kOvershoot;
+  const int steps = (beyond - x) * direction / kDragStep;
   moveTo(soak, x, kStripRow);
   xh::pressButton(soak->display);
   awaitSlider(soak);
-  for (int step = 0; step < 2 * kSweepSteps && !soak->narrationStopped; ++step) {
-    x += (step < kSweepSteps ? direction : -direction) * kDragStep;
+  for (int step = 0; step < 2 * steps && !soak->narrationStopped; ++step) {
+    x += (step < steps ? direction : -direction) * kDragStep;
     moveTo(soak, x, kStripRow);
     ++soak->motions;
     awaitSlider(soak);
@@ -177,6 +191,7 @@ void dragSweep(Soak* soak) {
 
 // A burst of single pages beside the knob, toward the end farther from it.
 void pageBurst(Soak* soak) {
+  soak->doing = "a burst of pages";
   const int x = soak->fraction < 0.5 ? kStripMargin + kTrackLength - 5 : kStripMargin + 5;
   for (int i = 0; i < kPagesPerBurst && !soak->narrationStopped; ++i) {
     moveTo(soak, x, kStripRow);
@@ -240,6 +255,7 @@ int main(int argc, char** argv) {
   std::printf("soak: %.1f minutes of drags, pages and held presses on wavorin (pid %d)\n", minutes,
               static_cast<int>(soak.program.pid));
   const Clock::time_point start = Clock::now();
+  soak.start = start;
   Resident baseline;
   double nextProgress = kProgressSeconds;
   for (int round = 0; secondsSince(start) < total && !soak.narrationStopped; ++round) {
@@ -250,6 +266,9 @@ int main(int argc, char** argv) {
     if (action == 'h') hold(&soak);
     const double elapsed = secondsSince(start);
     if (baseline.total < 0 && elapsed >= baselineAt) {
+      // Both figures are taken with the program idle, no frame half drawn.
+      xh::movePointer(soak.display, kParkX, kParkY);
+      drainQuiet(&soak);
       baseline = resident(soak.program.pid);
       printResident(baselineAt == kBaselineSeconds ? "after the first minute" : "halfway", elapsed,
                     baseline);
