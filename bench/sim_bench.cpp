@@ -14,6 +14,7 @@
 #include "glui/glui_internal.h"
 #include "plot_app/plot.h"
 #include "tests/sim/sim.h"
+#include "tests/sim/toolkit_reset.h"
 
 namespace {
 
@@ -36,26 +37,11 @@ constexpr int kSliderGrowth = 10;
 // Ignores the knob's fraction: the extra sliders stand for an application's other sliders.
 void ignoreUpdate(float) {}
 
-// Frees every slider record and returns the toolkit and the plot to their initial state.
-void resetToolkit() {
-  using namespace glui_internal;
-  while (_gluiSliders) {
-    GLUIslider* next = _gluiSliders->next;
-    delete _gluiSliders;
-    _gluiSliders = next;
-  }
-  _gluiHit = nullptr;
-  _gluiMouseDown = 0;
-  windowWidth = 0;
-  windowHeight = 0;
-  sliderValue = 0.5f;
-}
-
 // The plot's window with its own slider and `sliders` - 1 more, laid out and drawn once, as the
 // program stands after its first frame. Returns the main window's id.
 int openWindowWith(int sliders) {
   sim::reset();
-  resetToolkit();
+  sim::resetToolkit();
   int argc = 1;
   char name[] = "glui_sim_bench";
   char* argv[] = {name, nullptr};

@@ -105,7 +105,7 @@ void PrintTo(Family family, std::ostream* out) {
   *out << familyName(family);
 }
 
-struct SliderSpec {
+struct SliderRequest {
   int type;  // GLUI_HORIZONTAL or GLUI_VERTICAL
   int x, y, width, height;
   float percent;
@@ -114,7 +114,7 @@ struct SliderSpec {
 
 struct Layout {
   int width, height;  // the parent's first size
-  std::vector<SliderSpec> sliders;
+  std::vector<SliderRequest> sliders;
 };
 
 // A requested length along a slider's axis: absolute or relative, long or short.
@@ -167,17 +167,17 @@ Layout makeLayout(Random* random, Family family) {
   layout.height = between(random, 0, side);
   const int count = between(random, kFewestSliders, kMostSliders);
   for (int i = 0; i < count; ++i) {
-    SliderSpec spec;
-    spec.type = chance(random, 50) ? GLUI_HORIZONTAL : GLUI_VERTICAL;
-    spec.x = requestedPosition(random);
-    spec.y = requestedPosition(random);
+    SliderRequest request;
+    request.type = chance(random, 50) ? GLUI_HORIZONTAL : GLUI_VERTICAL;
+    request.x = requestedPosition(random);
+    request.y = requestedPosition(random);
     const int along = requestedLength(random, family);
     const int across = requestedThickness(random);
-    spec.width = spec.type == GLUI_HORIZONTAL ? along : across;
-    spec.height = spec.type == GLUI_HORIZONTAL ? across : along;
-    spec.percent = initialPercent(random);
-    spec.withCallback = !chance(random, 10);
-    layout.sliders.push_back(spec);
+    request.width = request.type == GLUI_HORIZONTAL ? along : across;
+    request.height = request.type == GLUI_HORIZONTAL ? across : along;
+    request.percent = initialPercent(random);
+    request.withCallback = !chance(random, 10);
+    layout.sliders.push_back(request);
   }
   return layout;
 }
@@ -252,21 +252,21 @@ int indexOf(const World& world, const GLUIslider* slider) {
 
 World build(const Layout& layout) {
   sim::reset();
-  test::resetToolkit();
+  sim::resetToolkit();
   reports().clear();
   World world;
   glutInitWindowSize(layout.width, layout.height);
   world.parent = glutCreateWindow("random");
   glutReshapeFunc([](int width, int height) { gluiReshape(width, height); });
-  for (const SliderSpec& spec : layout.sliders) {
-    GLUIupdate update = spec.withCallback ? test::recordUpdate : nullptr;
-    const int window = spec.type == GLUI_HORIZONTAL
-                           ? gluiHorizontalSlider(world.parent, spec.x, spec.y, spec.width,
-                                                  spec.height, spec.percent, update)
-                           : gluiVerticalSlider(world.parent, spec.x, spec.y, spec.width,
-                                                spec.height, spec.percent, update);
+  for (const SliderRequest& request : layout.sliders) {
+    GLUIupdate update = request.withCallback ? test::recordUpdate : nullptr;
+    const int window = request.type == GLUI_HORIZONTAL
+                           ? gluiHorizontalSlider(world.parent, request.x, request.y, request.width,
+                                                  request.height, request.percent, update)
+                           : gluiVerticalSlider(world.parent, request.x, request.y, request.width,
+                                                request.height, request.percent, update);
     world.windows.push_back(window);
-    world.withCallback.push_back(spec.withCallback);
+    world.withCallback.push_back(request.withCallback);
   }
   // The window system reshapes a new window before it first draws it.
   sim::reshape(world.parent, layout.width, layout.height);
@@ -670,7 +670,7 @@ std::string describeLayout(const Layout& layout) {
   text << "parent " << layout.width << " x " << layout.height << "; sliders (type, x, y, width, "
        << "height, percent, callback):";
   for (size_t i = 0; i < layout.sliders.size(); ++i) {
-    const SliderSpec& s = layout.sliders[i];
+    const SliderRequest& s = layout.sliders[i];
     text << "\n  " << i << ": " << (s.type == GLUI_HORIZONTAL ? "horizontal" : "vertical") << ", "
          << s.x << ", " << s.y << ", " << s.width << ", " << s.height << ", " << s.percent << ", "
          << (s.withCallback ? "yes" : "none");
@@ -735,7 +735,7 @@ class Sequences : public ::testing::TestWithParam<Family> {
  protected:
   void SetUp() override { dl_iterate_phdr(registerWithRuntime, nullptr); }
   void TearDown() override {
-    test::resetToolkit();
+    sim::resetToolkit();
     sim::reset();
   }
 };

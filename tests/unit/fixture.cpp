@@ -7,8 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "plot_app/plot.h"
-
 namespace test {
 
 using namespace glui_internal;
@@ -20,21 +18,6 @@ std::vector<Report>& reports() {
 
 void recordUpdate(float value) {
   reports().push_back({value, glutGetWindow()});
-}
-
-void resetToolkit() {
-  while (_gluiSliders) {
-    GLUIslider* next = _gluiSliders->next;
-    delete _gluiSliders;
-    _gluiSliders = next;
-  }
-  _gluiHit = nullptr;
-  _gluiX = 0;
-  _gluiY = 0;
-  _gluiMouseDown = 0;
-  windowWidth = 0;
-  windowHeight = 0;
-  sliderValue = 0.5f;
 }
 
 // ---- standard output -------------------------------------------------------------------------
@@ -77,13 +60,13 @@ std::vector<std::string> StdoutCapture::lines() const {
 
 void ToolkitTest::SetUp() {
   sim::reset();
-  resetToolkit();
+  sim::resetToolkit();
   reports().clear();
 }
 
 void ToolkitTest::TearDown() {
   EXPECT_TRUE(sim::errors().empty()) << "first refused call: " << sim::errors().front();
-  resetToolkit();
+  sim::resetToolkit();
 }
 
 int ToolkitTest::makeParent(int width, int height) {

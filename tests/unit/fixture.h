@@ -10,6 +10,7 @@
 
 #include "glui/glui_internal.h"
 #include "tests/sim/sim.h"
+#include "tests/sim/toolkit_reset.h"
 
 namespace test {
 
@@ -22,9 +23,6 @@ struct Report {
 std::vector<Report>& reports();
 // An update callback that records every call in reports().
 void recordUpdate(float value);
-
-// Frees every slider record and returns the toolkit to its initial state.
-void resetToolkit();
 
 // Redirects standard output to a file for the capture's lifetime.
 struct StdoutCapture {

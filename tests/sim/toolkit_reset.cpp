@@ -1,0 +1,24 @@
+#include "tests/sim/toolkit_reset.h"
+
+#include "glui/glui_internal.h"
+#include "plot_app/plot.h"
+
+namespace sim {
+
+void resetToolkit() {
+  using namespace glui_internal;
+  while (_gluiSliders) {
+    GLUIslider* next = _gluiSliders->next;
+    delete _gluiSliders;
+    _gluiSliders = next;
+  }
+  _gluiHit = nullptr;
+  _gluiX = 0;
+  _gluiY = 0;
+  _gluiMouseDown = 0;
+  windowWidth = 0;
+  windowHeight = 0;
+  sliderValue = 0.5f;
+}
+
+}  // namespace sim
