@@ -197,7 +197,7 @@ void stopXServer(XServer* server) {
 // ---- child processes -------------------------------------------------------------------------
 
 bool spawn(Process* process, const std::string& path, const std::vector<std::string>& args,
-           const std::string& displayName, std::string* error) {
+           const std::string& displayName, std::string* error, const Environment& environment) {
   int out[2];
   int err[2];
   if (pipe2(out, O_CLOEXEC) != 0) {
@@ -225,6 +225,8 @@ bool spawn(Process* process, const std::string& path, const std::vector<std::str
     dup2(out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     setenv("DISPLAY", displayName.c_str(), 1);
+    for (const std::string& name : environment.unset) unsetenv(name.c_str());
+    for (const auto& entry : environment.set) setenv(entry.first.c_str(), entry.second.c_str(), 1);
     std::vector<char*> argv = argvOf(words);
     execv(argv[0], argv.data());
     _exit(kExecFailed);

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace xh {
@@ -56,10 +57,19 @@ struct Process {
   int status = 0;          // raw waitpid status once reaped
 };
 
-// Starts `path` with `args` (argv[1] on) and DISPLAY set to `displayName`, standard input from
-// /dev/null and standard output and error as pipes. The child is killed if this process dies.
+// Changes to the environment a child inherits, made after DISPLAY is set: first the names
+// removed, then the names set (DISPLAY among them overrides `displayName`).
+struct Environment {
+  std::vector<std::string> unset;
+  std::vector<std::pair<std::string, std::string>> set;
+};
+
+// Starts `path` with `args` (argv[1] on) and DISPLAY set to `displayName`, then `environment`
+// applied, standard input from /dev/null and standard output and error as pipes. The child is
+// killed if this process dies.
 bool spawn(Process* process, const std::string& path, const std::vector<std::string>& args,
-           const std::string& displayName, std::string* error);
+           const std::string& displayName, std::string* error,
+           const Environment& environment = Environment());
 // Next complete line of standard output without its line feed; false on timeout or end of file.
 bool readLine(Process* process, int timeoutMs, std::string* line);
 // Reads lines until one satisfies `match`; every line read, the match included, is appended to

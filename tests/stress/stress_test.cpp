@@ -4,18 +4,13 @@
 // Each test ends the program the way a person closing its window does, so that it exits normally
 // and a sanitizer build's leak check runs; an exit status of 0 then also means no leak report.
 #include <gtest/gtest.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fcntl.h>
-#include <cerrno>
 #include <cmath>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <regex>
 #include <string>
 #include <vector>
@@ -77,8 +72,6 @@ constexpr int kTimeoutMs = 20000;
 constexpr int kSettleMs = 5;
 // Output quiet this long means the program is idle.
 constexpr int kQuietMs = 300;
-// Exit status of a child whose exec failed.
-constexpr int kExecFailed = 127;
 
 // ---- narration -------------------------------------------------------------------------------
 
@@ -114,17 +107,12 @@ bool hasSanitizerReport(const std::string& errors) {
 
 // ---- starting the program with its own environment -------------------------------------------
 
-struct Environment {
-  std::vector<std::pair<std::string, std::string>> set;
-  std::vector<std::string> unset;
-};
-
 // The environment wavorin needs in this build besides DISPLAY. A sanitizer build pins Mesa's
 // driver, which the window system unloads before the leak check runs: its leaks then carry a
 // module name that the suppressions can match. The driver comes before the ASan runtime in the
 // list of libraries, which ASan accepts when told not to verify the order.
-Environment programEnvironment() {
-  Environment environment;
+xh::Environment programEnvironment() {
+  xh::Environment environment;
 #ifdef WAVORIN_SANITIZED
   environment.set.push_back({"LD_PRELOAD", WAVORIN_DRI_DRIVER});
   const char* asan = std::getenv("ASAN_OPTIONS");
@@ -138,51 +126,6 @@ Environment programEnvironment() {
   environment.set.push_back({"LSAN_OPTIONS", leaks});
 #endif
   return environment;
-}
-
-// Starts `path` with `args` and the environment changed as given, standard input from /dev/null
-// and standard output and error piped into *process, for the harness to read.
-bool launch(xh::Process* process, const std::string& path, const std::vector<std::string>& args,
-            const Environment& environment, std::string* error) {
-  int out[2];
-  int err[2];
-  if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
-    *error = std::string("pipe: ") + std::strerror(errno);
-    return false;
-  }
-  std::vector<std::string> words = {path};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  argv.reserve(words.size() + 1);
-  for (std::string& word : words) argv.push_back(&word[0]);
-  argv.push_back(nullptr);
-  const pid_t parent = getpid();
-  const pid_t pid = fork();
-  if (pid < 0) {
-    *error = std::string("fork: ") + std::strerror(errno);
-    return false;
-  }
-  if (pid == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != parent) _exit(kExecFailed);
-    const int null = open("/dev/null", O_RDONLY);
-    dup2(null, STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
-    dup2(err[1], STDERR_FILENO);
-    for (const std::string& name : environment.unset) unsetenv(name.c_str());
-    for (const auto& entry : environment.set) setenv(entry.first.c_str(), entry.second.c_str(), 1);
-    execv(argv[0], argv.data());
-    _exit(kExecFailed);
-  }
-  close(out[1]);
-  close(err[1]);
-  fcntl(out[0], F_SETFL, O_NONBLOCK);
-  fcntl(err[0], F_SETFL, O_NONBLOCK);
-  *process = xh::Process();
-  process->pid = pid;
-  process->outFd = out[0];
-  process->errFd = err[0];
-  return true;
 }
 
 // Reads the program's output until it has ended, at most `timeoutMs`; false if it still runs.
@@ -265,10 +208,10 @@ class Wavorin : public ::testing::Test {
     display_ = gServer.display;
     ASSERT_NE(display_, nullptr) << "no X server";
     xh::movePointer(display_, kParkX, kParkY);
-    Environment environment = programEnvironment();
-    environment.set.push_back({"DISPLAY", gServer.name});
     std::string error;
-    ASSERT_TRUE(launch(&program_, WAVORIN_PATH, args, environment, &error)) << error;
+    ASSERT_TRUE(
+        xh::spawn(&program_, WAVORIN_PATH, args, gServer.name, &error, programEnvironment()))
+        << error;
     window_ = xh::findWindowByTitle(display_, kTitle, kTimeoutMs);
     ASSERT_NE(window_, None) << "no window; stderr: " << program_.errText;
     ASSERT_TRUE(xh::waitForLine(
@@ -507,23 +450,24 @@ class BadSurroundings : public ::testing::TestWithParam<SurroundingsCase> {};
 // The program ends at once with the window system's reason and status 1: no crash, no hang.
 TEST_P(BadSurroundings, EndWithAClearMessageAndStatusOne) {
   const SurroundingsCase& surroundings = GetParam();
-  Environment environment = programEnvironment();
+  xh::Environment environment = programEnvironment();
   std::vector<std::string> args;
-  std::string named;
+  std::string display;  // DISPLAY, unless unset
+  std::string named;    // the display the program is told to open
   if (surroundings.unsetDisplay) environment.unset.push_back("DISPLAY");
   if (surroundings.unusedDisplayVar) {
     named = unusedDisplay();
-    environment.set.push_back({"DISPLAY", named});
+    display = named;
   }
   if (surroundings.unusedDisplayFlag) {
     named = unusedDisplay();
     ASSERT_NE(gServer.display, nullptr) << "no X server";
-    environment.set.push_back({"DISPLAY", gServer.name});
+    display = gServer.name;
     args = {"-display", named};
   }
   xh::Process program;
   std::string error;
-  ASSERT_TRUE(launch(&program, WAVORIN_PATH, args, environment, &error)) << error;
+  ASSERT_TRUE(xh::spawn(&program, WAVORIN_PATH, args, display, &error, environment)) << error;
   std::vector<std::string> lines;
   ASSERT_TRUE(readUntilExit(&program, kTimeoutMs, &lines)) << "still running; killed";
   EXPECT_TRUE(WIFEXITED(program.status))
