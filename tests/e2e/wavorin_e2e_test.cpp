@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "x_harness.h"
+#include "x_server_environment.h"
 
 namespace {
 
@@ -189,30 +190,17 @@ double peakColumn(const xh::Image& image, int top) {
   return NAN;
 }
 
-// ---- the private X server, one for the whole binary ------------------------------------------
-
-xh::XServer gServer;
-
-class XServerEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(xh::startXServer(&gServer, &error)) << error;
-  }
-  void TearDown() override { xh::stopXServer(&gServer); }
-};
-
 // ---- fixture: a fresh wavorin with its first frame drawn -------------------------------------
 
 class Wavorin : public ::testing::Test {
  protected:
   void SetUp() override {
-    display_ = gServer.display;
+    display_ = xh::gServer.display;
     ASSERT_NE(display_, nullptr) << "no X server";
     // A pointer left over a window would send it crossing and motion events of its own.
     xh::movePointer(display_, kParkX, kParkY);
     std::string error;
-    ASSERT_TRUE(xh::spawn(&program_, WAVORIN_PATH, {}, gServer.name, &error)) << error;
+    ASSERT_TRUE(xh::spawn(&program_, WAVORIN_PATH, {}, xh::gServer.name, &error)) << error;
     window_ = xh::findWindowByTitle(display_, kTitle, kTimeoutMs);
     ASSERT_NE(window_, None) << "no window \"" << kTitle << "\"; stderr: " << program_.errText;
     ASSERT_TRUE(xh::waitForLine(&program_, isFrame, kTimeoutMs, &startLines_))
@@ -618,9 +606,3 @@ TEST(WavorinWithoutDisplay, ExitsWithStatusOneAndSaysWhy) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  ::testing::AddGlobalTestEnvironment(new XServerEnvironment);
-  return RUN_ALL_TESTS();
-}

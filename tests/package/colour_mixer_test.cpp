@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "x_harness.h"
+#include "x_server_environment.h"
 
 namespace {
 
@@ -78,30 +79,28 @@ int knobPosition(int length, float fraction) {
 class ColourMixer : public ::testing::Test {
  protected:
   void SetUp() override {
+    display = xh::gServer.display;
+    ASSERT_NE(display, nullptr) << "no X server";
+    xh::movePointer(display, kParkX, kParkY);
     std::string error;
-    ASSERT_TRUE(xh::startXServer(&server, &error)) << error;
-    xh::movePointer(server.display, kParkX, kParkY);
-    ASSERT_TRUE(xh::spawn(&mixer, COLOUR_MIXER_PATH, {}, server.name, &error)) << error;
+    ASSERT_TRUE(xh::spawn(&mixer, COLOUR_MIXER_PATH, {}, xh::gServer.name, &error)) << error;
     ASSERT_TRUE(xh::waitForLine(
         &mixer, [](const std::string& line) { return line.rfind("colour = ", 0) == 0; },
         kTimeoutMs))
         << mixer.errText;
-    window = xh::findWindowByTitle(server.display, kTitle, kTimeoutMs);
+    window = xh::findWindowByTitle(display, kTitle, kTimeoutMs);
     ASSERT_NE(window, static_cast<Window>(None));
-    ASSERT_TRUE(xh::windowGeometry(server.display, window, &geometry));
+    ASSERT_TRUE(xh::windowGeometry(display, window, &geometry));
   }
 
-  void TearDown() override {
-    xh::killAndReap(&mixer);
-    xh::stopXServer(&server);
-  }
+  void TearDown() override { xh::killAndReap(&mixer); }
 
   // The slider windows, left to right; fewer than three while they are not all mapped.
   std::vector<xh::Geometry> sliders() {
     std::vector<xh::Geometry> found;
-    for (Window child : xh::childWindows(server.display, window)) {
+    for (Window child : xh::childWindows(display, window)) {
       xh::Geometry each;
-      if (xh::windowGeometry(server.display, child, &each)) found.push_back(each);
+      if (xh::windowGeometry(display, child, &each)) found.push_back(each);
     }
     std::sort(found.begin(), found.end(),
               [](const xh::Geometry& a, const xh::Geometry& b) { return a.x < b.x; });
@@ -127,8 +126,8 @@ class ColourMixer : public ::testing::Test {
   // The colour in the middle of the mixed area.
   xh::Rgb mixed() {
     xh::Geometry now;
-    xh::windowGeometry(server.display, window, &now);
-    return xh::readPixel(server.display, now.rootX + (now.width - kPanelWidth) / 2,
+    xh::windowGeometry(display, window, &now);
+    return xh::readPixel(display, now.rootX + (now.width - kPanelWidth) / 2,
                          now.rootY + now.height / 2);
   }
 
@@ -142,7 +141,7 @@ class ColourMixer : public ::testing::Test {
         kTimeoutMs);
   }
 
-  xh::XServer server;
+  ::Display* display = nullptr;  // the binary's private X server
   xh::Process mixer;
   Window window = None;
   xh::Geometry geometry;
@@ -159,18 +158,18 @@ TEST_F(ColourMixer, StartsWithItsMixBesideThreeSlidersAlongTheRightEdge) {
   EXPECT_TRUE(showsMix(start, &seen)) << text(seen);
   // The mix stops at the panel; the panel shows between the sliders.
   const int panelLeft = geometry.rootX + kWindowWidth - kPanelWidth;
-  EXPECT_TRUE(xh::near(xh::readPixel(server.display, panelLeft - 1, geometry.rootY + 1), start,
-                       kColourTolerance));
-  EXPECT_TRUE(xh::near(xh::readPixel(server.display, panelLeft, geometry.rootY + 1), kPanel,
-                       kColourTolerance));
-  EXPECT_TRUE(xh::near(xh::readPixel(server.display, panelLeft + kEdgeGap + kSliderWidth + 1,
+  EXPECT_TRUE(
+      xh::near(xh::readPixel(display, panelLeft - 1, geometry.rootY + 1), start, kColourTolerance));
+  EXPECT_TRUE(
+      xh::near(xh::readPixel(display, panelLeft, geometry.rootY + 1), kPanel, kColourTolerance));
+  EXPECT_TRUE(xh::near(xh::readPixel(display, panelLeft + kEdgeGap + kSliderWidth + 1,
                                      geometry.rootY + kWindowHeight / 2),
                        kPanel, kColourTolerance));
 }
 
 TEST_F(ColourMixer, ResizingLaysTheSlidersOutAgainAndTheMixFollows) {
   ASSERT_TRUE(xh::waitUntil([&] { return laidOutFor(kWindowWidth, kWindowHeight); }, kTimeoutMs));
-  xh::resizeWindow(server.display, window, kResizedWidth, kResizedHeight);
+  xh::resizeWindow(display, window, kResizedWidth, kResizedHeight);
   EXPECT_TRUE(xh::waitUntil([&] { return laidOutFor(kResizedWidth, kResizedHeight); }, kTimeoutMs));
 
   const xh::Rgb start = {stored(kStartFractions[kRed]), stored(kStartFractions[kGreen]),
@@ -179,8 +178,7 @@ TEST_F(ColourMixer, ResizingLaysTheSlidersOutAgainAndTheMixFollows) {
   const int bottomRow = geometry.rootY + kResizedHeight - 1;
   EXPECT_TRUE(xh::waitUntil(
       [&] {
-        return xh::near(xh::readPixel(server.display, lastMixColumn, bottomRow), start,
-                        kColourTolerance);
+        return xh::near(xh::readPixel(display, lastMixColumn, bottomRow), start, kColourTolerance);
       },
       kTimeoutMs));
 }
@@ -188,13 +186,13 @@ TEST_F(ColourMixer, ResizingLaysTheSlidersOutAgainAndTheMixFollows) {
 // Every track is drawn over its window's whole height, after the first layout and after a resize.
 TEST_F(ColourMixer, TracksAreDrawnDownToTheirBottomEdge) {
   for (const int height : {kWindowHeight, kResizedHeight}) {
-    if (height != kWindowHeight) xh::resizeWindow(server.display, window, kResizedWidth, height);
+    if (height != kWindowHeight) xh::resizeWindow(display, window, kResizedWidth, height);
     ASSERT_TRUE(xh::waitUntil([&] { return sliders().size() == 3; }, kTimeoutMs));
     for (const xh::Geometry& track : sliders()) {
       const auto faceShows = [&] {
         xh::Geometry now;
-        xh::windowGeometry(server.display, window, &now);
-        const xh::Rgb seen = xh::readPixel(server.display, now.rootX + track.x + track.width / 2,
+        xh::windowGeometry(display, window, &now);
+        const xh::Rgb seen = xh::readPixel(display, now.rootX + track.x + track.width / 2,
                                            now.rootY + track.y + track.height - kTrackFaceRow);
         return xh::near(seen, kTrackFace, kColourTolerance);
       };
@@ -226,12 +224,12 @@ TEST_P(ColourMixerDrag, SetsItsChannelAndTheWindowShowsTheMix) {
   // Pointer rows run downward and the knob's position upward from the track's bottom.
   const int knob = knobPosition(slider.height, kStartFractions[drag.channel]);
   const int column = slider.rootX + slider.width / 2;
-  xh::movePointer(server.display, column, slider.rootY + slider.height - knob);
-  xh::pressButton(server.display);
+  xh::movePointer(display, column, slider.rootY + slider.height - knob);
+  xh::pressButton(display);
   const int target = drag.toTop ? kNearEnd : slider.height - kNearEnd;
-  xh::movePointer(server.display, column, slider.rootY + target);
-  xh::releaseButton(server.display);
-  xh::movePointer(server.display, kParkX, kParkY);
+  xh::movePointer(display, column, slider.rootY + target);
+  xh::releaseButton(display);
+  xh::movePointer(display, kParkX, kParkY);
 
   EXPECT_TRUE(xh::waitForLine(
       &mixer, [&](const std::string& line) { return line == drag.narration; }, kTimeoutMs));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "x_harness.h"
+#include "x_server_environment.h"
 
 namespace fs = std::filesystem;
 
@@ -72,24 +73,22 @@ void buildConsumer(const fs::path& build, const std::string& cacheEntries, const
       << readFile(log);
 }
 
-// Runs the consumer on a private X server until it exits; expects status 0 after its first frame.
+// Runs the consumer on the private X server until it exits; expects status 0 after its first frame.
 void expectConsumerRuns(const fs::path& program) {
-  xh::XServer server;
-  std::string error;
-  ASSERT_TRUE(xh::startXServer(&server, &error)) << error;
+  ASSERT_NE(xh::gServer.display, nullptr) << "no X server";
   // Under the sanitizers, Mesa's driver, unloaded at exit, leaves blocks LeakSanitizer can neither
   // attribute nor suppress; the toolkit's own records stay reachable. The child inherits this.
   const char* asanOptions = std::getenv("ASAN_OPTIONS");
   const std::string withoutLeaks = std::string(asanOptions ? asanOptions : "") + ":detect_leaks=0";
   setenv("ASAN_OPTIONS", withoutLeaks.c_str(), 1);
   xh::Process consumer;
-  ASSERT_TRUE(xh::spawn(&consumer, program.string(), {}, server.name, &error)) << error;
+  std::string error;
+  ASSERT_TRUE(xh::spawn(&consumer, program.string(), {}, xh::gServer.name, &error)) << error;
   std::vector<std::string> lines;
   std::string line;
   while (xh::readLine(&consumer, kConsumerTimeoutMs, &line)) lines.push_back(line);
   const bool exited = xh::waitUntil([&] { return !xh::isAlive(&consumer); }, kConsumerTimeoutMs);
   const int status = xh::killAndReap(&consumer);
-  xh::stopXServer(&server);
 
   std::string output;
   for (const std::string& each : lines) output += each + "\n";

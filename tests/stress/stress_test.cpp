@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "x_harness.h"
+#include "x_server_environment.h"
 
 namespace {
 
@@ -187,30 +188,17 @@ bool chance(Random* random, int percent) {
   return between(random, 0, 99) < percent;
 }
 
-// ---- the private X server, one for the whole binary ------------------------------------------
-
-xh::XServer gServer;
-
-class XServerEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(xh::startXServer(&gServer, &error)) << error;
-  }
-  void TearDown() override { xh::stopXServer(&gServer); }
-};
-
 // ---- fixture: a running wavorin with its first frame drawn -----------------------------------
 
 class Wavorin : public ::testing::Test {
  protected:
   void start(const std::vector<std::string>& args) {
-    display_ = gServer.display;
+    display_ = xh::gServer.display;
     ASSERT_NE(display_, nullptr) << "no X server";
     xh::movePointer(display_, kParkX, kParkY);
     std::string error;
     ASSERT_TRUE(
-        xh::spawn(&program_, WAVORIN_PATH, args, gServer.name, &error, programEnvironment()))
+        xh::spawn(&program_, WAVORIN_PATH, args, xh::gServer.name, &error, programEnvironment()))
         << error;
     window_ = xh::findWindowByTitle(display_, kTitle, kTimeoutMs);
     ASSERT_NE(window_, None) << "no window; stderr: " << program_.errText;
@@ -461,8 +449,8 @@ TEST_P(BadSurroundings, EndWithAClearMessageAndStatusOne) {
   }
   if (surroundings.unusedDisplayFlag) {
     named = unusedDisplay();
-    ASSERT_NE(gServer.display, nullptr) << "no X server";
-    display = gServer.name;
+    ASSERT_NE(xh::gServer.display, nullptr) << "no X server";
+    display = xh::gServer.name;
     args = {"-display", named};
   }
   xh::Process program;
@@ -489,9 +477,3 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  ::testing::AddGlobalTestEnvironment(new XServerEnvironment);
-  return RUN_ALL_TESTS();
-}
