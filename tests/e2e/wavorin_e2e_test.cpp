@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "wavorin_screen.h"
 #include "x_harness.h"
 #include "x_server_environment.h"
 
@@ -18,23 +19,7 @@ namespace {
 
 // ---- the program and its window --------------------------------------------------------------
 
-// Title of the main window.
-constexpr const char* kTitle = "Wavorin v4";
-// Where the main window starts on the screen; with no window manager it stays exactly there.
-constexpr int kWindowX = 100;
-constexpr int kWindowY = 150;
-// Size the main window starts with.
-constexpr int kWindowWidth = 640;
-constexpr int kWindowHeight = 480;
-// Height of the slider strip along the top edge; the plot lies below it.
-constexpr int kStripHeight = 20;
-// Gap between the slider and the window's left and right edges.
-constexpr int kStripMargin = 10;
-// A row through the middle of the slider strip, clear of the bevels.
-constexpr int kStripRow = 10;
-// Where the pointer waits between tests: on the screen, off every window the tests make.
-constexpr int kParkX = 2150;
-constexpr int kParkY = 1350;
+using namespace wavorin_screen;
 
 // ---- what the plot shows ---------------------------------------------------------------------
 
@@ -54,13 +39,10 @@ constexpr double kStartPan = 0.5;
 
 // Knob position, in slider pixels, of a 620-pixel slider at fraction 0.5.
 constexpr int kStartKnob = 308;
-// Lowest knob position and the knob's travel on a 620-pixel track (620 - 49).
-constexpr int kKnobMin = 23;
-constexpr int kKnobTravel = 571;
+// The knob's travel on a 620-pixel track.
+constexpr int kKnobTravel = kStartTrackLength - kNoTravelLength;
 // A page moves the knob by the track's length over this.
 constexpr double kPagesPerTrack = 25.0;
-// Length of the slider track at the start.
-constexpr int kTrackLength = kWindowWidth - 2 * kStripMargin;
 // Window x of a point on the knob's face at the start, clear of the grip lines.
 constexpr int kKnobFaceX = kStripMargin + kStartKnob - 13;
 // Window x of points on the track left and right of the knob at the start.
@@ -76,8 +58,6 @@ constexpr xh::Rgb kWhite = {255, 255, 255};        // the plot's background
 constexpr xh::Rgb kTrackFace = {121, 77, 77};      // sunken track face (0.475, 0.3, 0.3)
 constexpr xh::Rgb kKnobFace = {147, 128, 128};     // raised knob face (0.575, 0.5, 0.5)
 constexpr xh::Rgb kKnobFaceLit = {185, 166, 166};  // highlighted knob face (0.725, 0.65, 0.65)
-// Slack per channel for a colour read back.
-constexpr int kColourTolerance = 2;
 
 // ---- waits -----------------------------------------------------------------------------------
 
@@ -138,18 +118,18 @@ float expectedWorldWidth(int width, int height) {
 
 // The column where a 640 × 480 window at pan `fraction` draws x = 0, the curve's peak.
 double expectedPeakColumn(double fraction) {
-  const double worldWidth = expectedWorldWidth(kWindowWidth, kWindowHeight);
+  const double worldWidth = expectedWorldWidth(kStartWidth, kStartHeight);
   const double left = fraction * (kRangeWidth - worldWidth) + kRangeLeft;
-  return -left / worldWidth * kWindowWidth;
+  return -left / worldWidth * kStartWidth;
 }
 
 // The window row where a 640 × 480 window at pan 0.5 draws the curve at the middle of `column`.
 double expectedCurveRow(int column) {
-  const double worldWidth = expectedWorldWidth(kWindowWidth, kWindowHeight);
+  const double worldWidth = expectedWorldWidth(kStartWidth, kStartHeight);
   const double left = kStartPan * (kRangeWidth - worldWidth) + kRangeLeft;
-  const double x = left + (column + 0.5) / kWindowWidth * worldWidth;
+  const double x = left + (column + 0.5) / kStartWidth * worldWidth;
   const double y = std::sin(kPi * x) / (kPi * x);
-  const int plotHeight = kWindowHeight - kStripHeight;
+  const int plotHeight = kStartHeight - kStripHeight;
   return kStripHeight + (1.0 - (y - kRangeBottom) / kRangeHeight) * plotHeight;
 }
 
@@ -198,7 +178,7 @@ class Wavorin : public ::testing::Test {
     display_ = xh::gServer.display;
     ASSERT_NE(display_, nullptr) << "no X server";
     // A pointer left over a window would send it crossing and motion events of its own.
-    xh::movePointer(display_, kParkX, kParkY);
+    xh::movePointer(display_, xh::kParkX, xh::kParkY);
     std::string error;
     ASSERT_TRUE(xh::spawn(&program_, WAVORIN_PATH, {}, xh::gServer.name, &error)) << error;
     window_ = xh::findWindowByTitle(display_, kTitle, kTimeoutMs);
@@ -210,7 +190,7 @@ class Wavorin : public ::testing::Test {
       startLines_.push_back(line);
     }
     ASSERT_TRUE(waitForWindowPixel(kStripMargin + 1, kStripRow, [](const xh::Rgb& c) {
-      return !xh::near(c, kWhite, kColourTolerance);
+      return !xh::near(c, kWhite, xh::kColourTolerance);
     })) << "the slider never appeared";
   }
 
@@ -220,7 +200,7 @@ class Wavorin : public ::testing::Test {
   }
 
   // Moves the pointer to (x, y) in the main window, which starts at (100, 150) on the screen.
-  void moveTo(int x, int y) { xh::movePointer(display_, kWindowX + x, kWindowY + y); }
+  void moveTo(int x, int y) { xh::movePointer(display_, screenX(x), screenY(y)); }
   void press() {
     xh::pressButton(display_);
     buttonHeld_ = true;
@@ -253,7 +233,7 @@ class Wavorin : public ::testing::Test {
     xh::Rgb seen;
     const bool found = xh::waitUntil(
         [&] {
-          seen = xh::readPixel(display_, kWindowX + x, kWindowY + y);
+          seen = xh::readPixel(display_, screenX(x), screenY(y));
           return match(seen);
         },
         kTimeoutMs);
@@ -265,7 +245,7 @@ class Wavorin : public ::testing::Test {
   void expectWindowPixel(int x, int y, const xh::Rgb& expected) {
     xh::Rgb seen;
     EXPECT_TRUE(waitForWindowPixel(
-        x, y, [&](const xh::Rgb& c) { return xh::near(c, expected, kColourTolerance); }, &seen))
+        x, y, [&](const xh::Rgb& c) { return xh::near(c, expected, xh::kColourTolerance); }, &seen))
         << "window pixel (" << x << ", " << y << ") is " << describe(seen) << ", expected "
         << describe(expected) << "; the screen is in " << saveScreen();
   }
@@ -295,7 +275,7 @@ class Wavorin : public ::testing::Test {
     double seen = NAN;
     xh::waitUntil(
         [&] {
-          seen = peakColumn(windowImage(kWindowWidth, kWindowHeight), kStripHeight);
+          seen = peakColumn(windowImage(kStartWidth, kStartHeight), kStripHeight);
           return std::fabs(seen - column) <= slack;
         },
         kTimeoutMs);
@@ -318,8 +298,8 @@ constexpr double kCurveRowSlack = 3.0;
 
 TEST_F(Wavorin, NarratesTheFirstReshapeThenTheFirstFrame) {
   ASSERT_GE(startLines_.size(), 2u);
-  EXPECT_EQ(startLines_[0], reshapeLine(kWindowWidth, kWindowHeight));
-  EXPECT_EQ(startLines_[1], "worldWidth = 1.697391");
+  EXPECT_EQ(startLines_[0], reshapeLine(kStartWidth, kStartHeight));
+  EXPECT_EQ(startLines_[1], kStartFrame);
   for (const std::string& line : startLines_) {
     EXPECT_TRUE(isNarration(line)) << "unexpected line: " << line;
     EXPECT_FALSE(isSlider(line)) << "a slider event with no input: " << line;
@@ -327,7 +307,7 @@ TEST_F(Wavorin, NarratesTheFirstReshapeThenTheFirstFrame) {
   // Every later frame at the start size prints the same width.
   for (size_t i = 2; i < startLines_.size(); ++i) {
     if (isFrame(startLines_[i])) {
-      EXPECT_EQ(startLines_[i], "worldWidth = 1.697391");
+      EXPECT_EQ(startLines_[i], kStartFrame);
     }
   }
   EXPECT_TRUE(xh::isAlive(&program_));
@@ -340,8 +320,8 @@ TEST_F(Wavorin, OpensItsWindowWithTheSliderAlongTheTop) {
   ASSERT_TRUE(xh::windowGeometry(display_, window_, &main));
   EXPECT_EQ(main.rootX, kWindowX);
   EXPECT_EQ(main.rootY, kWindowY);
-  EXPECT_EQ(main.width, kWindowWidth);
-  EXPECT_EQ(main.height, kWindowHeight);
+  EXPECT_EQ(main.width, kStartWidth);
+  EXPECT_EQ(main.height, kStartHeight);
 
   const std::vector<Window> children = xh::childWindows(display_, window_);
   ASSERT_EQ(children.size(), 1u);
@@ -349,7 +329,7 @@ TEST_F(Wavorin, OpensItsWindowWithTheSliderAlongTheTop) {
   ASSERT_TRUE(xh::windowGeometry(display_, children[0], &strip));
   EXPECT_EQ(strip.x, kStripMargin);
   EXPECT_EQ(strip.y, 0);
-  EXPECT_EQ(strip.width, kTrackLength);
+  EXPECT_EQ(strip.width, kStartTrackLength);
   EXPECT_EQ(strip.height, kStripHeight);
 }
 
@@ -380,7 +360,7 @@ TEST_F(Wavorin, DrawsTheSliderAndTheCurveOnWhite) {
     int row = -1;
     xh::waitUntil(
         [&] {
-          image = windowImage(kWindowWidth, kWindowHeight);
+          image = windowImage(kStartWidth, kStartHeight);
           row = firstBlueRow(image, column, kStripHeight);
           return std::fabs(row - expectedCurveRow(column)) <= kCurveRowSlack;
         },
@@ -388,7 +368,7 @@ TEST_F(Wavorin, DrawsTheSliderAndTheCurveOnWhite) {
     EXPECT_NEAR(row, expectedCurveRow(column), kCurveRowSlack) << "column " << column;
   }
   // The peak touches the top of the plot.
-  EXPECT_LE(firstBlueRow(image, kWindowWidth / 2, kStripHeight), kStripHeight + kCurveRowSlack);
+  EXPECT_LE(firstBlueRow(image, kStartWidth / 2, kStripHeight), kStripHeight + kCurveRowSlack);
   EXPECT_NEAR(peakColumn(image, kStripHeight), expectedPeakColumn(kStartPan), kPeakSlack);
 }
 
@@ -407,8 +387,7 @@ TEST_F(Wavorin, WideWindowShowsTheWholeRangeBetweenWhiteBands) {
   const Window slider = xh::childWindows(display_, window_).at(0);
   EXPECT_TRUE(xh::waitUntil(
       [&] {
-        return xh::windowGeometry(display_, slider, &strip) &&
-               strip.width == kWide - 2 * kStripMargin;
+        return xh::windowGeometry(display_, slider, &strip) && strip.width == trackLength(kWide);
       },
       kTimeoutMs))
       << "slider width " << strip.width;
@@ -451,8 +430,8 @@ TEST_F(Wavorin, SurvivesTinySizesAndComesBack) {
     sizes.push_back({kNarrowWidth, height});
     sizes.push_back({kShortWidth, height});
   }
-  sizes.push_back({kNarrowWidth, kWindowHeight});
-  sizes.push_back({kWindowWidth, kWindowHeight});
+  sizes.push_back({kNarrowWidth, kStartHeight});
+  sizes.push_back({kStartWidth, kStartHeight});
 
   for (const Size& size : sizes) {
     SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
@@ -467,7 +446,7 @@ TEST_F(Wavorin, SurvivesTinySizesAndComesBack) {
     ASSERT_TRUE(xh::isAlive(&program_)) << "stderr: " << program_.errText;
   }
   for (const std::string& line : xh::collectUntilQuiet(&program_, kQuietMs, kTimeoutMs)) {
-    EXPECT_EQ(line, "worldWidth = 1.697391");
+    EXPECT_EQ(line, kStartFrame);
   }
   EXPECT_TRUE(xh::isAlive(&program_));
 }
@@ -550,7 +529,7 @@ TEST_F(Wavorin, HoldingTheButtonBesideTheKnobPagesToTheEnd) {
   // One page at the press, then one per repeat until the knob stops at the track's start.
   std::vector<std::string> expected;
   for (int knob = kStartKnob; knob > kKnobMin;) {
-    knob = static_cast<int>(knob - kTrackLength / kPagesPerTrack);
+    knob = static_cast<int>(knob - kStartTrackLength / kPagesPerTrack);
     if (knob < kKnobMin) knob = kKnobMin;
     expected.push_back(sliderLine(knobFraction(knob)));
   }

@@ -27,6 +27,11 @@ constexpr int kScreenWidth = 2200;
 constexpr int kScreenHeight = 1400;
 // How long a new server may take to accept connections.
 constexpr int kServerStartTimeoutMs = 10000;
+// Where the pointer waits: on the screen, off every window the tests make.
+constexpr int kParkX = 2150;
+constexpr int kParkY = 1350;
+// Slack per channel for a colour read back.
+constexpr int kColourTolerance = 2;
 
 // ---- X server --------------------------------------------------------------------------------
 

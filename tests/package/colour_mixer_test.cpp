@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "glui_knob.h"
 #include "x_harness.h"
 #include "x_server_environment.h"
 
@@ -32,15 +33,9 @@ constexpr int kPanelWidth = 2 * kEdgeGap + 3 * kSliderWidth + 2 * kSliderGap;
 // The sliders, left to right, and the fractions they start at.
 enum Channel { kRed, kGreen, kBlue };
 constexpr float kStartFractions[] = {0.2f, 0.5f, 0.8f};
-// Where the pointer waits: on the screen, off every window the tests make.
-constexpr int kParkX = 2150;
-constexpr int kParkY = 1350;
 
 // ---- the knob --------------------------------------------------------------------------------
 
-// Lowest knob position, and track pixels that leave the knob no travel.
-constexpr int kKnobMin = 23;
-constexpr int kNoTravelLength = 49;
 // Pointer pixels from a track's end where a drag still moves the knob all the way to that end.
 constexpr int kNearEnd = 8;
 
@@ -50,8 +45,6 @@ constexpr int kNearEnd = 8;
 constexpr xh::Rgb kPanel = {64, 64, 64};
 // The sunken face of a slider's track, (0.475, 0.3, 0.3).
 constexpr xh::Rgb kTrackFace = {121, 77, 77};
-// Slack per channel for a colour read back.
-constexpr int kColourTolerance = 2;
 // Rows above a track's bottom edge where its face shows below any knob.
 constexpr int kTrackFaceRow = 6;
 
@@ -71,17 +64,12 @@ int stored(float value) {
   return static_cast<int>(std::lround(value * 255.0f));
 }
 
-// The knob position the toolkit computes for a fraction on a track of `length` pixels.
-int knobPosition(int length, float fraction) {
-  return static_cast<int>((length - kNoTravelLength) * static_cast<double>(fraction) + kKnobMin);
-}
-
 class ColourMixer : public ::testing::Test {
  protected:
   void SetUp() override {
     display = xh::gServer.display;
     ASSERT_NE(display, nullptr) << "no X server";
-    xh::movePointer(display, kParkX, kParkY);
+    xh::movePointer(display, xh::kParkX, xh::kParkY);
     std::string error;
     ASSERT_TRUE(xh::spawn(&mixer, COLOUR_MIXER_PATH, {}, xh::gServer.name, &error)) << error;
     ASSERT_TRUE(xh::waitForLine(
@@ -136,7 +124,7 @@ class ColourMixer : public ::testing::Test {
     return xh::waitUntil(
         [&] {
           *seen = mixed();
-          return xh::near(*seen, expected, kColourTolerance);
+          return xh::near(*seen, expected, xh::kColourTolerance);
         },
         kTimeoutMs);
   }
@@ -158,13 +146,13 @@ TEST_F(ColourMixer, StartsWithItsMixBesideThreeSlidersAlongTheRightEdge) {
   EXPECT_TRUE(showsMix(start, &seen)) << text(seen);
   // The mix stops at the panel; the panel shows between the sliders.
   const int panelLeft = geometry.rootX + kWindowWidth - kPanelWidth;
-  EXPECT_TRUE(
-      xh::near(xh::readPixel(display, panelLeft - 1, geometry.rootY + 1), start, kColourTolerance));
-  EXPECT_TRUE(
-      xh::near(xh::readPixel(display, panelLeft, geometry.rootY + 1), kPanel, kColourTolerance));
+  EXPECT_TRUE(xh::near(xh::readPixel(display, panelLeft - 1, geometry.rootY + 1), start,
+                       xh::kColourTolerance));
+  EXPECT_TRUE(xh::near(xh::readPixel(display, panelLeft, geometry.rootY + 1), kPanel,
+                       xh::kColourTolerance));
   EXPECT_TRUE(xh::near(xh::readPixel(display, panelLeft + kEdgeGap + kSliderWidth + 1,
                                      geometry.rootY + kWindowHeight / 2),
-                       kPanel, kColourTolerance));
+                       kPanel, xh::kColourTolerance));
 }
 
 TEST_F(ColourMixer, ResizingLaysTheSlidersOutAgainAndTheMixFollows) {
@@ -178,7 +166,8 @@ TEST_F(ColourMixer, ResizingLaysTheSlidersOutAgainAndTheMixFollows) {
   const int bottomRow = geometry.rootY + kResizedHeight - 1;
   EXPECT_TRUE(xh::waitUntil(
       [&] {
-        return xh::near(xh::readPixel(display, lastMixColumn, bottomRow), start, kColourTolerance);
+        return xh::near(xh::readPixel(display, lastMixColumn, bottomRow), start,
+                        xh::kColourTolerance);
       },
       kTimeoutMs));
 }
@@ -194,7 +183,7 @@ TEST_F(ColourMixer, TracksAreDrawnDownToTheirBottomEdge) {
         xh::windowGeometry(display, window, &now);
         const xh::Rgb seen = xh::readPixel(display, now.rootX + track.x + track.width / 2,
                                            now.rootY + track.y + track.height - kTrackFaceRow);
-        return xh::near(seen, kTrackFace, kColourTolerance);
+        return xh::near(seen, kTrackFace, xh::kColourTolerance);
       };
       EXPECT_TRUE(xh::waitUntil(faceShows, kTimeoutMs))
           << "track at x " << track.x << ", window height " << height;
@@ -222,14 +211,14 @@ TEST_P(ColourMixerDrag, SetsItsChannelAndTheWindowShowsTheMix) {
   const xh::Geometry slider = sliders()[drag.channel];
 
   // Pointer rows run downward and the knob's position upward from the track's bottom.
-  const int knob = knobPosition(slider.height, kStartFractions[drag.channel]);
+  const int knob = glui_knob::knobPosition(slider.height, kStartFractions[drag.channel]);
   const int column = slider.rootX + slider.width / 2;
   xh::movePointer(display, column, slider.rootY + slider.height - knob);
   xh::pressButton(display);
   const int target = drag.toTop ? kNearEnd : slider.height - kNearEnd;
   xh::movePointer(display, column, slider.rootY + target);
   xh::releaseButton(display);
-  xh::movePointer(display, kParkX, kParkY);
+  xh::movePointer(display, xh::kParkX, xh::kParkY);
 
   EXPECT_TRUE(xh::waitForLine(
       &mixer, [&](const std::string& line) { return line == drag.narration; }, kTimeoutMs));

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "wavorin_screen.h"
 #include "x_harness.h"
 #include "x_server_environment.h"
 
@@ -22,28 +23,7 @@ namespace {
 
 // ---- the program -----------------------------------------------------------------------------
 
-// Title of the main window.
-constexpr const char* kTitle = "Wavorin v4";
-// Where the main window's top-left corner stays on the screen, with no window manager.
-constexpr int kWindowX = 100;
-constexpr int kWindowY = 150;
-// The size the program starts with, and the width of x it shows there.
-constexpr int kStartWidth = 640;
-constexpr int kStartHeight = 480;
-constexpr const char* kStartFrame = "worldWidth = 1.697391";
-// The slider strip: 20 pixels high along the top edge, 10 pixels in from each side.
-constexpr int kStripHeight = 20;
-constexpr int kStripMargin = 10;
-// A row through the middle of the strip.
-constexpr int kStripRow = 10;
-// Lowest knob position and the pixels of a track that leave the knob no travel.
-constexpr int kKnobMin = 23;
-constexpr int kNoTravelLength = 49;
-// Slack per channel for a colour read back.
-constexpr int kColourTolerance = 2;
-// Where the pointer waits: on the screen, off every window the program makes.
-constexpr int kParkX = 2150;
-constexpr int kParkY = 1350;
+using namespace wavorin_screen;
 
 // ---- the storm -------------------------------------------------------------------------------
 
@@ -195,7 +175,7 @@ class Wavorin : public ::testing::Test {
   void start(const std::vector<std::string>& args) {
     display_ = xh::gServer.display;
     ASSERT_NE(display_, nullptr) << "no X server";
-    xh::movePointer(display_, kParkX, kParkY);
+    xh::movePointer(display_, xh::kParkX, xh::kParkY);
     std::string error;
     ASSERT_TRUE(
         xh::spawn(&program_, WAVORIN_PATH, args, xh::gServer.name, &error, programEnvironment()))
@@ -211,8 +191,8 @@ class Wavorin : public ::testing::Test {
     ASSERT_TRUE(xh::waitUntil(
         [&] {
           const xh::Rgb seen =
-              xh::readPixel(display_, kWindowX + kStripMargin + 1, kWindowY + kStripRow);
-          return !xh::near(seen, white, kColourTolerance);
+              xh::readPixel(display_, screenX(kStripMargin + 1), screenY(kStripRow));
+          return !xh::near(seen, white, xh::kColourTolerance);
         },
         kTimeoutMs))
         << "the slider never showed";
@@ -225,7 +205,7 @@ class Wavorin : public ::testing::Test {
     xh::killAndReap(&program_);
   }
 
-  void moveTo(int x, int y) { xh::movePointer(display_, kWindowX + x, kWindowY + y); }
+  void moveTo(int x, int y) { xh::movePointer(display_, screenX(x), screenY(y)); }
   void press() {
     xh::pressButton(display_);
     held_ = true;
@@ -279,9 +259,9 @@ class Wavorin : public ::testing::Test {
 
 // Window x of the knob, from the last fraction narrated and the track of a window `width` wide.
 int knobColumn(double fraction, int width) {
-  const int track = width - 2 * kStripMargin;
+  const int track = trackLength(width);
   if (track <= kNoTravelLength) return kStripMargin + kKnobMin;
-  return kStripMargin + static_cast<int>((track - kNoTravelLength) * fraction + kKnobMin);
+  return kStripMargin + knobPosition(track, fraction);
 }
 
 double lastFraction(const std::vector<std::string>& lines, double fallback) {
@@ -370,7 +350,7 @@ TEST_F(Wavorin, SurvivesAResizeStormWithDragsClicksAndHeldButtons) {
   EXPECT_GT(sliderLines, 0) << "the pointer never reached the slider";
 
   // The narration goes on after the storm.
-  xh::movePointer(display_, kParkX, kParkY);
+  xh::movePointer(display_, xh::kParkX, xh::kParkY);
   drain(kQuietMs);
   if (width == kStartWidth && height == kStartHeight) {
     xh::resizeWindow(display_, window_, kStartWidth + 1, kStartHeight);
