@@ -2,7 +2,6 @@
 // output, its windows, its pixels, and real pointer input through XTEST.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -142,10 +141,6 @@ bool isBlue(const xh::Rgb& c) {
   return c.b >= kBlueMin && c.r <= kOtherMax && c.g <= kOtherMax;
 }
 
-std::string describe(const xh::Rgb& c) {
-  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
-}
-
 // First row from `top` down in `column` of `image` that is blue, or -1.
 int firstBlueRow(const xh::Image& image, int column, int top) {
   for (int row = top; row < image.height; ++row) {
@@ -246,8 +241,8 @@ class Wavorin : public ::testing::Test {
     xh::Rgb seen;
     EXPECT_TRUE(waitForWindowPixel(
         x, y, [&](const xh::Rgb& c) { return xh::near(c, expected, xh::kColourTolerance); }, &seen))
-        << "window pixel (" << x << ", " << y << ") is " << describe(seen) << ", expected "
-        << describe(expected) << "; the screen is in " << saveScreen();
+        << "window pixel (" << x << ", " << y << ") is " << xh::describe(seen) << ", expected "
+        << xh::describe(expected) << "; the screen is in " << saveScreen();
   }
 
   // Saves the screen as PNG in the working directory, for a failure's message; returns the path.
@@ -563,17 +558,9 @@ TEST_F(Wavorin, HoveringLightsTheKnob) {
 // ---- no display ------------------------------------------------------------------------------
 
 TEST(WavorinWithoutDisplay, ExitsWithStatusOneAndSaysWhy) {
-  // A display number with no server behind it, above those the harness starts servers on, so no
-  // test running beside this one takes it meanwhile.
-  constexpr int kUnusedDisplaysFrom = 900;
-  int number = kUnusedDisplaysFrom;
-  while (access(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), F_OK) == 0 ||
-         access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0) {
-    ++number;
-  }
   xh::Process program;
   std::string error;
-  ASSERT_TRUE(xh::spawn(&program, WAVORIN_PATH, {}, ":" + std::to_string(number), &error)) << error;
+  ASSERT_TRUE(xh::spawn(&program, WAVORIN_PATH, {}, xh::unusedDisplayName(), &error)) << error;
   std::string line;
   EXPECT_FALSE(xh::readLine(&program, kTimeoutMs, &line)) << "printed: " << line;
   ASSERT_TRUE(xh::waitForExit(&program, kTimeoutMs));

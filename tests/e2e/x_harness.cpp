@@ -194,6 +194,15 @@ void stopXServer(XServer* server) {
   server->pid = -1;
 }
 
+std::string unusedDisplayName() {
+  int number = kUnusedDisplaysFrom;
+  for (;; ++number) {
+    const std::string n = std::to_string(number);
+    if (!pathExists("/tmp/.X11-unix/X" + n) && !pathExists("/tmp/.X" + n + "-lock")) break;
+  }
+  return ":" + std::to_string(number);
+}
+
 // ---- child processes -------------------------------------------------------------------------
 
 bool spawn(Process* process, const std::string& path, const std::vector<std::string>& args,
@@ -379,6 +388,18 @@ void resizeWindow(::Display* display, Window window, int width, int height) {
   XSync(display, False);
 }
 
+void closeWindow(::Display* display, Window window) {
+  XEvent event = {};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+}
+
 // ---- pointer input (XTEST) -------------------------------------------------------------------
 
 void movePointer(::Display* display, int x, int y) {
@@ -452,6 +473,11 @@ Rgb readPixel(::Display* display, int x, int y) {
 bool near(const Rgb& a, const Rgb& b, int tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
          std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string describe(const Rgb& colour) {
+  return "(" + std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " +
+         std::to_string(colour.b) + ")";
 }
 
 bool writePpm(const Image& image, const std::string& path) {

@@ -32,6 +32,11 @@ constexpr int kParkX = 2150;
 constexpr int kParkY = 1350;
 // Slack per channel for a colour read back.
 constexpr int kColourTolerance = 2;
+// Display numbers from here on are looked at for one with no server: above those tried for a
+// private server, so none is started on it meanwhile by a test running beside.
+constexpr int kUnusedDisplaysFrom = 900;
+static_assert(kUnusedDisplaysFrom >= kFirstDisplayNumber + kDisplayNumbersTried,
+              "unused displays lie above the private servers' numbers");
 
 // ---- X server --------------------------------------------------------------------------------
 
@@ -48,6 +53,8 @@ struct XServer {
 bool startXServer(XServer* server, std::string* error, int firstNumber = kFirstDisplayNumber);
 // Closes the connection, kills the server and reaps it.
 void stopXServer(XServer* server);
+// Name ":N" of a display with no server behind it, from kUnusedDisplaysFrom on.
+std::string unusedDisplayName();
 
 // ---- child processes -------------------------------------------------------------------------
 
@@ -108,6 +115,8 @@ bool windowGeometry(::Display* display, Window window, Geometry* geometry);
 std::vector<Window> childWindows(::Display* display, Window window);
 // Resizes `window` and waits until the server has done it. X refuses 0, so 1 is the smallest.
 void resizeWindow(::Display* display, Window window, int width, int height);
+// Asks `window` to close, as a window manager does when a person closes it.
+void closeWindow(::Display* display, Window window);
 
 // ---- pointer input (XTEST) -------------------------------------------------------------------
 
@@ -136,6 +145,8 @@ bool readRect(::Display* display, int x, int y, int width, int height, Image* im
 Rgb readPixel(::Display* display, int x, int y);
 // True when every channel of `a` is within `tolerance` of `b`'s.
 bool near(const Rgb& a, const Rgb& b, int tolerance);
+// "(r, g, b)", for messages.
+std::string describe(const Rgb& colour);
 // Writes `image` as a binary PPM file.
 bool writePpm(const Image& image, const std::string& path);
 // Writes `image` as PNG, through a PPM and /usr/bin/convert.

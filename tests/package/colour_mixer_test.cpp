@@ -53,12 +53,6 @@ constexpr int kTrackFaceRow = 6;
 // Bound on the wait for a line, a window or a pixel that should come at once.
 constexpr int kTimeoutMs = 5000;
 
-// A colour as a test message shows it.
-std::string text(const xh::Rgb& colour) {
-  return "(" + std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " +
-         std::to_string(colour.b) + ")";
-}
-
 // A channel as Mesa stores it.
 int stored(float value) {
   return static_cast<int>(std::lround(value * 255.0f));
@@ -143,7 +137,7 @@ TEST_F(ColourMixer, StartsWithItsMixBesideThreeSlidersAlongTheRightEdge) {
   xh::Rgb seen;
   const xh::Rgb start = {stored(kStartFractions[kRed]), stored(kStartFractions[kGreen]),
                          stored(kStartFractions[kBlue])};
-  EXPECT_TRUE(showsMix(start, &seen)) << text(seen);
+  EXPECT_TRUE(showsMix(start, &seen)) << xh::describe(seen);
   // The mix stops at the panel; the panel shows between the sliders.
   const int panelLeft = geometry.rootX + kWindowWidth - kPanelWidth;
   EXPECT_TRUE(xh::near(xh::readPixel(display, panelLeft - 1, geometry.rootY + 1), start,
@@ -227,7 +221,8 @@ TEST_P(ColourMixerDrag, SetsItsChannelAndTheWindowShowsTheMix) {
   const xh::Rgb expected = {stored(fractions[kRed]), stored(fractions[kGreen]),
                             stored(fractions[kBlue])};
   xh::Rgb seen;
-  EXPECT_TRUE(showsMix(expected, &seen)) << text(seen) << ", expected " << text(expected);
+  EXPECT_TRUE(showsMix(expected, &seen))
+      << xh::describe(seen) << ", expected " << xh::describe(expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

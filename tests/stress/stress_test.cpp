@@ -5,7 +5,6 @@
 // and a sanitizer build's leak check runs; an exit status of 0 then also means no leak report.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -125,30 +124,6 @@ bool readUntilExit(xh::Process* process, int timeoutMs, std::vector<std::string>
   return ended;
 }
 
-// Asks the window to close, as a window manager does when a person closes it.
-void closeWindow(::Display* display, Window window) {
-  XEvent event = {};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window, False, NoEventMask, &event);
-  XFlush(display);
-}
-
-// A display number with no server behind it, above those the harness starts servers on.
-std::string unusedDisplay() {
-  constexpr int kUnusedDisplaysFrom = 900;
-  int number = kUnusedDisplaysFrom;
-  while (access(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), F_OK) == 0 ||
-         access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0) {
-    ++number;
-  }
-  return ":" + std::to_string(number);
-}
-
 // ---- random numbers --------------------------------------------------------------------------
 
 // SplitMix64: the same storm from the same seed everywhere.
@@ -231,7 +206,7 @@ class Wavorin : public ::testing::Test {
   // Closes the window and expects a clean exit: status 0, no sanitizer report.
   void expectCleanExitOnClose() {
     if (held_) release();
-    closeWindow(display_, window_);
+    xh::closeWindow(display_, window_);
     EXPECT_TRUE(readUntilExit(&program_, kTimeoutMs, &lines_)) << "still running after a close";
     EXPECT_TRUE(WIFEXITED(program_.status) && WEXITSTATUS(program_.status) == 0)
         << "status " << program_.status << "; stderr: " << program_.errText;
@@ -424,11 +399,11 @@ TEST_P(BadSurroundings, EndWithAClearMessageAndStatusOne) {
   std::string named;    // the display the program is told to open
   if (surroundings.unsetDisplay) environment.unset.push_back("DISPLAY");
   if (surroundings.unusedDisplayVar) {
-    named = unusedDisplay();
+    named = xh::unusedDisplayName();
     display = named;
   }
   if (surroundings.unusedDisplayFlag) {
-    named = unusedDisplay();
+    named = xh::unusedDisplayName();
     ASSERT_NE(xh::gServer.display, nullptr) << "no X server";
     display = xh::gServer.name;
     args = {"-display", named};
