@@ -4,12 +4,11 @@
 #include <sys/wait.h>
 
 #include <cmath>
-#include <cstdio>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "wavorin_narration.h"
 #include "wavorin_screen.h"
 #include "x_harness.h"
 #include "x_server_environment.h"
@@ -71,36 +70,7 @@ constexpr int kBeyondRepeatDelayMs = 1000;
 
 // ---- narration -------------------------------------------------------------------------------
 
-const std::regex kReshapeLine(R"re(We got a "reshape\((-?\d+), (-?\d+)\)" event)re");
-const std::regex kSliderLine(R"re(We got a "slider\((-?\d+\.\d{6})\)" event)re");
-const std::regex kFrameLine(R"re(worldWidth = (-?\d+\.\d{6}))re");
-
-bool isNarration(const std::string& line) {
-  return std::regex_match(line, kReshapeLine) || std::regex_match(line, kSliderLine) ||
-         std::regex_match(line, kFrameLine);
-}
-bool isFrame(const std::string& line) {
-  return std::regex_match(line, kFrameLine);
-}
-bool isSlider(const std::string& line) {
-  return std::regex_match(line, kSliderLine);
-}
-
-std::string printed(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-std::string frameLine(double worldWidth) {
-  return printed("worldWidth = %f", worldWidth);
-}
-std::string sliderLine(double fraction) {
-  return printed("We got a \"slider(%f)\" event", fraction);
-}
-std::string reshapeLine(int width, int height) {
-  return "We got a \"reshape(" + std::to_string(width) + ", " + std::to_string(height) +
-         ")\" event";
-}
+using namespace wavorin_narration;
 
 // The fraction a 620-pixel slider reports for a knob at `knob`, in single precision as printed.
 float knobFraction(int knob) {

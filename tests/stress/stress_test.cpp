@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "wavorin_narration.h"
 #include "wavorin_screen.h"
 #include "x_harness.h"
 #include "x_server_environment.h"
@@ -55,28 +55,15 @@ constexpr int kQuietMs = 300;
 
 // ---- narration -------------------------------------------------------------------------------
 
-const std::regex kReshapeLine(R"re(We got a "reshape\((\d+), (\d+)\)" event)re");
-const std::regex kSliderLine(R"re(We got a "slider\((\d+\.\d{6})\)" event)re");
-const std::regex kFrameLine(R"re(worldWidth = (-?\d+\.\d{6}))re");
+using namespace wavorin_narration;
 
 // "" when `line` is narration with sound values; otherwise what is wrong with it.
 std::string checkNarration(const std::string& line) {
-  std::smatch match;
-  if (std::regex_match(line, match, kSliderLine)) {
-    const double value = std::stod(match[1]);
-    return value >= 0.0 && value <= 1.0 ? "" : "a fraction outside [0, 1]: " + line;
+  double fraction = 0.0;
+  if (sliderFraction(line, &fraction)) {
+    return fraction >= 0.0 && fraction <= 1.0 ? "" : "a fraction outside [0, 1]: " + line;
   }
-  if (std::regex_match(line, kReshapeLine) || std::regex_match(line, kFrameLine)) return "";
-  return "not narration: " + line;
-}
-
-std::string reshapeLine(int width, int height) {
-  return "We got a \"reshape(" + std::to_string(width) + ", " + std::to_string(height) +
-         ")\" event";
-}
-
-bool isFrame(const std::string& line) {
-  return std::regex_match(line, kFrameLine);
+  return isNarration(line) ? "" : "not narration: " + line;
 }
 
 // What a sanitizer says when it reports, as it starts the report on standard error.
@@ -240,9 +227,9 @@ int knobColumn(double fraction, int width) {
 }
 
 double lastFraction(const std::vector<std::string>& lines, double fallback) {
-  std::smatch match;
+  double fraction = fallback;
   for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-    if (std::regex_match(*line, match, kSliderLine)) return std::stod(match[1]);
+    if (sliderFraction(*line, &fraction)) return fraction;
   }
   return fallback;
 }
@@ -316,7 +303,7 @@ TEST_F(Wavorin, SurvivesAResizeStormWithDragsClicksAndHeldButtons) {
   }
   if (held_) release();
   int sliderLines = 0;
-  for (const std::string& line : lines_) sliderLines += std::regex_match(line, kSliderLine);
+  for (const std::string& line : lines_) sliderLines += isSlider(line);
   std::printf(
       "storm seed %llu: %d resizes survived, %d drags, %d clicks, %d held presses; %zu "
       "lines narrated, %d of them slider events\n",
