@@ -4,8 +4,9 @@
 //
 //   wavorin_soak [MINUTES [ACTIONS]]
 //
-// MINUTES is the soak's length, 3 unless given (fractions allowed). ACTIONS, "dph" unless given,
-// are the rounds repeated in turn: d a drag sweep, p a burst of single pages, h a held press.
+// MINUTES is the soak's length, 3 unless given (fractions allowed). ACTIONS, "dphvi" unless
+// given, are the rounds repeated in turn: d a drag sweep, p a burst of single pages, h a held
+// press, v a hover along the strip, i a short pause with the pointer parked.
 #include <sys/wait.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "x_harness.h"
@@ -24,8 +26,10 @@ namespace {
 
 // Length of a soak when none is given, in minutes.
 constexpr double kDefaultMinutes = 3.0;
-// The rounds of a soak in turn: a drag sweep, a burst of single pages, a held press.
-constexpr const char* kAllActions = "dph";
+// The rounds of a soak in turn: a drag sweep, a burst of single pages, a held press, a hover, a
+// pause. A cycle takes a few seconds, so the first minute has been through every kind of round,
+// the program going idle and waking again among them, before the first figure.
+constexpr const char* kAllActions = "dphvi";
 // When the first figure is taken: after the first minute, or halfway through a shorter soak.
 constexpr double kBaselineSeconds = 60.0;
 // Growth of resident memory from the first figure to the last that fails the soak, in KiB.
@@ -51,6 +55,12 @@ constexpr int kOvershoot = 30;
 constexpr int kPagesPerBurst = 10;
 // How long a press beside the knob is held, so that the repeat pages to an end.
 constexpr int kHoldMs = 1200;
+// Pause between the motions of a hover: a hover narrates nothing to wait for.
+constexpr int kHoverStepMs = 2;
+// How long the pointer stays parked in a pause round.
+constexpr int kPauseMs = 500;
+// How long the program sits idle before each figure is read.
+constexpr int kSettleMs = 2000;
 // Where the pointer waits: off the program's windows.
 constexpr int kParkX = 2150;
 constexpr int kParkY = 1350;
@@ -106,7 +116,7 @@ struct Soak {
   Window window = None;
   double fraction = 0.5;  // the slider's last narrated fraction
   long lines = 0, sliderEvents = 0, strayLines = 0;
-  long motions = 0, pages = 0, holds = 0;
+  long motions = 0, pages = 0, holds = 0, hovers = 0, pauses = 0;
   bool narrationStopped = false;
   const char* doing = "";  // the round under way, for a message when the narration stops
   Clock::time_point start = Clock::now();
@@ -217,6 +227,44 @@ void hold(Soak* soak) {
   drainQuiet(soak);
 }
 
+// The pointer moved along the strip without a press, over the track and the knob and off the
+// window, which redraws the strip for its hover highlight.
+void hover(Soak* soak) {
+  soak->doing = "a hover";
+  for (int x = -kOvershoot; x <= 2 * kStripMargin + kTrackLength + kOvershoot; x += kDragStep) {
+    moveTo(soak, x, kStripRow);
+    std::this_thread::sleep_for(std::chrono::milliseconds(kHoverStepMs));
+  }
+  ++soak->hovers;
+  drainQuiet(soak);
+}
+
+// Reads narration for `ms`, whatever comes.
+void readFor(Soak* soak, int ms) {
+  const Clock::time_point start = Clock::now();
+  std::string line;
+  while (secondsSince(start) * 1000 < ms) {
+    if (xh::readLine(&soak->program, kQuietMs, &line)) take(soak, line);
+  }
+}
+
+// The pointer parked off the windows and the program left alone for a moment.
+void pause(Soak* soak) {
+  soak->doing = "a pause";
+  xh::movePointer(soak->display, kParkX, kParkY);
+  ++soak->pauses;
+  readFor(soak, kPauseMs);
+}
+
+// A figure of resident memory, taken the same way each time: the pointer parked, the program
+// quiet and then idle for a while, so that no frame is half drawn.
+Resident settledResident(Soak* soak) {
+  xh::movePointer(soak->display, kParkX, kParkY);
+  drainQuiet(soak);
+  readFor(soak, kSettleMs);
+  return resident(soak->program.pid);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -227,6 +275,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s [MINUTES [ACTIONS]]\n", argv[0]);
     return 2;
   }
+  // Progress reaches a pipe or a file as it happens.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const double total = minutes * 60;
   const double baselineAt = total >= 2 * kBaselineSeconds ? kBaselineSeconds : total / 2;
 
@@ -264,14 +314,17 @@ int main(int argc, char** argv) {
     if (action == 'd') dragSweep(&soak);
     if (action == 'p') pageBurst(&soak);
     if (action == 'h') hold(&soak);
+    if (action == 'v') hover(&soak);
+    if (action == 'i') pause(&soak);
     const double elapsed = secondsSince(start);
     if (baseline.total < 0 && elapsed >= baselineAt) {
-      // Both figures are taken with the program idle, no frame half drawn.
-      xh::movePointer(soak.display, kParkX, kParkY);
-      drainQuiet(&soak);
-      baseline = resident(soak.program.pid);
+      baseline = settledResident(&soak);
       printResident(baselineAt == kBaselineSeconds ? "after the first minute" : "halfway", elapsed,
                     baseline);
+      std::printf(
+          "soak: by then %ld drag motions, %ld single pages, %ld held presses, "
+          "%ld hovers, %ld pauses\n",
+          soak.motions, soak.pages, soak.holds, soak.hovers, soak.pauses);
     }
     if (elapsed >= nextProgress) {
       const Resident now = resident(soak.program.pid);
@@ -281,10 +334,8 @@ int main(int argc, char** argv) {
       nextProgress += kProgressSeconds;
     }
   }
-  xh::movePointer(soak.display, kParkX, kParkY);
-  drainQuiet(&soak);
   const double elapsed = secondsSince(start);
-  const Resident last = resident(soak.program.pid);
+  const Resident last = settledResident(&soak);
   const bool alive = xh::isAlive(&soak.program);
   // Closing the window ends the program as a person would, through its normal exit, where a
   // sanitizer build reports leaks.
@@ -301,9 +352,10 @@ int main(int argc, char** argv) {
 
   printResident("after the soak", elapsed, last);
   std::printf(
-      "soak: %ld drag motions, %ld single pages, %ld held presses; %ld lines narrated, "
-      "%ld slider events\n",
-      soak.motions, soak.pages, soak.holds, soak.lines, soak.sliderEvents);
+      "soak: %ld drag motions, %ld single pages, %ld held presses, %ld hovers, "
+      "%ld pauses; %ld lines narrated, %ld slider events\n",
+      soak.motions, soak.pages, soak.holds, soak.hovers, soak.pauses, soak.lines,
+      soak.sliderEvents);
   if (!alive || last.total < 0) {
     std::printf("soak: FAILED, wavorin ended: %s\n", soak.program.errText.c_str());
     return 1;
