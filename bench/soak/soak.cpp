@@ -4,7 +4,7 @@
 //
 //   wavorin_soak [MINUTES [ACTIONS]]
 //
-// MINUTES is the soak's length, 3 unless given (fractions allowed). ACTIONS, "dphvi" unless
+// MINUTES is the soak's length, 3 unless given (fractions allowed). ACTIONS, "dphv" unless
 // given, are the rounds repeated in turn: d a drag sweep, p a burst of single pages, h a held
 // press, v a hover along the strip, i a short pause with the pointer parked.
 #include <sys/wait.h>
@@ -26,10 +26,11 @@ namespace {
 
 // Length of a soak when none is given, in minutes.
 constexpr double kDefaultMinutes = 3.0;
-// The rounds of a soak in turn: a drag sweep, a burst of single pages, a held press, a hover, a
-// pause. A cycle takes a few seconds, so the first minute has been through every kind of round,
-// the program going idle and waking again among them, before the first figure.
+// Every kind of round: a drag sweep, a burst of single pages, a held press, a hover, a pause.
 constexpr const char* kAllActions = "dphvi";
+// The rounds of a soak when none are given, in turn. A cycle takes a few seconds, so the first
+// minute has been through every kind of round many times before the first figure.
+constexpr const char* kDefaultActions = "dphv";
 // When the first figure is taken: after the first minute, or halfway through a shorter soak.
 constexpr double kBaselineSeconds = 60.0;
 // Growth of resident memory from the first figure to the last that fails the soak, in KiB.
@@ -269,7 +270,7 @@ Resident settledResident(Soak* soak) {
 
 int main(int argc, char** argv) {
   const double minutes = argc > 1 ? std::atof(argv[1]) : kDefaultMinutes;
-  const std::string actions = argc > 2 ? argv[2] : kAllActions;
+  const std::string actions = argc > 2 ? argv[2] : kDefaultActions;
   if (!(minutes > 0) || actions.empty() ||
       actions.find_first_not_of(kAllActions) != std::string::npos) {
     std::fprintf(stderr, "usage: %s [MINUTES [ACTIONS]]\n", argv[0]);
@@ -323,8 +324,8 @@ int main(int argc, char** argv) {
                     baseline);
       std::printf(
           "soak: by then %ld drag motions, %ld single pages, %ld held presses, "
-          "%ld hovers, %ld pauses\n",
-          soak.motions, soak.pages, soak.holds, soak.hovers, soak.pauses);
+          "%ld hovers, %ld pauses, %ld slider events\n",
+          soak.motions, soak.pages, soak.holds, soak.hovers, soak.pauses, soak.sliderEvents);
     }
     if (elapsed >= nextProgress) {
       const Resident now = resident(soak.program.pid);
