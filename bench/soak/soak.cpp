@@ -18,9 +18,14 @@
 #include <thread>
 #include <vector>
 
+#include "glui_knob.h"
+#include "wavorin_screen.h"
 #include "x_harness.h"
 
 namespace {
+
+using namespace glui_knob;
+using namespace wavorin_screen;
 
 // ---- constants -------------------------------------------------------------------------------
 
@@ -38,17 +43,8 @@ constexpr long kAllowedGrowthKiB = 1024;
 // Seconds between progress lines.
 constexpr double kProgressSeconds = 15.0;
 
-// Title of the main window, and where its top-left corner lies on the screen.
-constexpr const char* kTitle = "Wavorin v4";
-constexpr int kWindowX = 100;
-constexpr int kWindowY = 150;
-// The strip along the top: 10 pixels in from each side, a 620-pixel track at the start size.
-constexpr int kStripMargin = 10;
-constexpr int kStripRow = 10;
-constexpr int kTrackLength = 620;
-// Lowest knob position, and the knob's travel on the start size's track.
-constexpr int kKnobMin = 23;
-constexpr int kKnobTravel = kTrackLength - 49;
+// The knob's travel on the start size's track.
+constexpr int kKnobTravel = kStartTrackLength - kNoTravelLength;
 // Pixels per motion of a drag, and how far beyond the window's edges a drag sweep reaches.
 constexpr int kDragStep = 5;
 constexpr int kOvershoot = 30;
@@ -62,9 +58,6 @@ constexpr int kHoverStepMs = 2;
 constexpr int kPauseMs = 500;
 // How long the program sits idle before each figure is read.
 constexpr int kSettleMs = 2000;
-// Where the pointer waits: off the program's windows.
-constexpr int kParkX = 2150;
-constexpr int kParkY = 1350;
 // Bound on the wait for an answer that should come at once.
 constexpr int kTimeoutMs = 5000;
 // How long one pointer action waits for its slider event.
@@ -124,19 +117,6 @@ struct Soak {
   Clock::time_point lastSlider = Clock::now();  // when the last slider event came
 };
 
-// Asks the window to close, as a window manager does when a person closes it.
-void closeWindow(::Display* display, Window window) {
-  XEvent event = {};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window, False, NoEventMask, &event);
-  XFlush(display);
-}
-
 void moveTo(Soak* soak, int x, int y) {
   xh::movePointer(soak->display, kWindowX + x, kWindowY + y);
 }
@@ -186,7 +166,8 @@ void dragSweep(Soak* soak) {
   soak->doing = "a drag sweep";
   int x = knobColumn(soak->fraction);
   const int direction = soak->fraction < 0.5 ? 1 : -1;
-  const int beyond = direction > 0 ? 2 * kStripMargin + kTrackLength + kOvershoot : -kOvershoot;
+  const int beyond =
+      direction > 0 ? 2 * kStripMargin + kStartTrackLength + kOvershoot : -kOvershoot;
   const int steps = (beyond - x) * direction / kDragStep;
   moveTo(soak, x, kStripRow);
   xh::pressButton(soak->display);
@@ -203,7 +184,7 @@ void dragSweep(Soak* soak) {
 // A burst of single pages beside the knob, toward the end farther from it.
 void pageBurst(Soak* soak) {
   soak->doing = "a burst of pages";
-  const int x = soak->fraction < 0.5 ? kStripMargin + kTrackLength - 5 : kStripMargin + 5;
+  const int x = soak->fraction < 0.5 ? kStripMargin + kStartTrackLength - 5 : kStripMargin + 5;
   for (int i = 0; i < kPagesPerBurst && !soak->narrationStopped; ++i) {
     moveTo(soak, x, kStripRow);
     xh::pressButton(soak->display);
@@ -215,7 +196,7 @@ void pageBurst(Soak* soak) {
 
 // A press beside the knob held until the repeat has paged it to an end.
 void hold(Soak* soak) {
-  const int x = soak->fraction < 0.5 ? kStripMargin + kTrackLength - 5 : kStripMargin + 5;
+  const int x = soak->fraction < 0.5 ? kStripMargin + kStartTrackLength - 5 : kStripMargin + 5;
   moveTo(soak, x, kStripRow);
   xh::pressButton(soak->display);
   ++soak->holds;
@@ -232,7 +213,8 @@ void hold(Soak* soak) {
 // window, which redraws the strip for its hover highlight.
 void hover(Soak* soak) {
   soak->doing = "a hover";
-  for (int x = -kOvershoot; x <= 2 * kStripMargin + kTrackLength + kOvershoot; x += kDragStep) {
+  for (int x = -kOvershoot; x <= 2 * kStripMargin + kStartTrackLength + kOvershoot;
+       x += kDragStep) {
     moveTo(soak, x, kStripRow);
     std::this_thread::sleep_for(std::chrono::milliseconds(kHoverStepMs));
   }
@@ -252,7 +234,7 @@ void readFor(Soak* soak, int ms) {
 // The pointer parked off the windows and the program left alone for a moment.
 void pause(Soak* soak) {
   soak->doing = "a pause";
-  xh::movePointer(soak->display, kParkX, kParkY);
+  xh::movePointer(soak->display, xh::kParkX, xh::kParkY);
   ++soak->pauses;
   readFor(soak, kPauseMs);
 }
@@ -260,7 +242,7 @@ void pause(Soak* soak) {
 // A figure of resident memory, taken the same way each time: the pointer parked, the program
 // quiet and then idle for a while, so that no frame is half drawn.
 Resident settledResident(Soak* soak) {
-  xh::movePointer(soak->display, kParkX, kParkY);
+  xh::movePointer(soak->display, xh::kParkX, xh::kParkY);
   drainQuiet(soak);
   readFor(soak, kSettleMs);
   return resident(soak->program.pid);
@@ -289,7 +271,7 @@ int main(int argc, char** argv) {
   }
   Soak soak;
   soak.display = server.display;
-  xh::movePointer(soak.display, kParkX, kParkY);
+  xh::movePointer(soak.display, xh::kParkX, xh::kParkY);
   if (xh::spawn(&soak.program, WAVORIN_PATH, {}, server.name, &error)) {
     soak.window = xh::findWindowByTitle(soak.display, kTitle, kTimeoutMs);
   }
@@ -340,7 +322,7 @@ int main(int argc, char** argv) {
   const bool alive = xh::isAlive(&soak.program);
   // Closing the window ends the program as a person would, through its normal exit, where a
   // sanitizer build reports leaks.
-  closeWindow(soak.display, soak.window);
+  xh::closeWindow(soak.display, soak.window);
   const bool exited = xh::waitUntil(
       [&] {
         std::string line;
