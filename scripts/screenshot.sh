@@ -1,6 +1,6 @@
 #!/bin/sh
-# Makes docs/wavorin.png: the plot program as it starts, run on a private Xvfb and captured with
-# the test harness's x_capture.
+# Makes the README's screenshots, docs/wavorin.png and docs/colour_mixer.png: each program as it
+# starts, run on a private Xvfb and captured with the test harness's x_capture.
 #
 #   scripts/screenshot.sh [BUILD_DIR]    (default: build, configured if it is not)
 set -eu
@@ -10,9 +10,14 @@ build=${1:-$root/build}
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" >/dev/null
 fi
-cmake --build "$build" --target wavorin x_capture >/dev/null
+cmake --build "$build" --target wavorin colour_mixer x_capture >/dev/null
 mkdir -p "$root/docs"
-# The first frame's line means the window is up; x_capture then waits for the pixels to settle.
-"$build/tests/e2e/x_capture" "$root/docs/wavorin.png" "Wavorin v4" "worldWidth = " \
-  "$build/plot_app/wavorin"
-echo "wrote $root/docs/wavorin.png"
+
+# capture PNG TITLE FIRST_FRAME_PREFIX PROGRAM: the first frame's line means the window is up;
+# x_capture then waits for the pixels to settle.
+capture() {
+  "$build/tests/e2e/x_capture" "$root/docs/$1" "$2" "$3" "$4"
+  echo "wrote $root/docs/$1"
+}
+capture wavorin.png "Wavorin v4" "worldWidth = " "$build/plot_app/wavorin"
+capture colour_mixer.png "Colour mixer" "colour = " "$build/examples/colour_mixer"
