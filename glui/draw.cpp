@@ -76,9 +76,6 @@ void _gluiEmboss(int raised, int lit, int x, int y, int width, int height) {
 
 // ---- display ---------------------------------------------------------------------------------
 
-// Frames drawn again after the first one at a new window size.
-constexpr int kRedrawsAfterResize = 2;
-
 // Thickness across the track: as requested, or the window's own when relative to the parent.
 static int thickness(int requested, GLenum windowExtent) {
   return requested >= 0 ? requested : glutGet(windowExtent);
@@ -125,19 +122,12 @@ void _gluiDisplay() {
   glutSwapBuffers();
 
   // Mesa's software buffers take a window's new size only at a swap, so a frame drawn right after
-  // a resize can be cut to the old size: draw again at each new size, with a frame to spare for a
-  // resize that reaches the buffers late.
+  // a resize is cut to the old size: draw once more at each new size.
   const int width = glutGet(GLUT_WINDOW_WIDTH);
   const int height = glutGet(GLUT_WINDOW_HEIGHT);
-  if (width != slider->drawn_w || height != slider->drawn_h) {
-    slider->drawn_w = width;
-    slider->drawn_h = height;
-    slider->redraws = kRedrawsAfterResize;
-  }
-  if (slider->redraws > 0) {
-    --slider->redraws;
-    glutPostRedisplay();
-  }
+  if (width != slider->drawn_w || height != slider->drawn_h) glutPostRedisplay();
+  slider->drawn_w = width;
+  slider->drawn_h = height;
 }
 
 }  // namespace glui_internal

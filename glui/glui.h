@@ -32,9 +32,8 @@ struct GLUIslider {
   int lit;            // 1 while the pointer hovers over the knob
   GLUIupdate update;  // the application's callback
   GLUIslider* next;   // next record of the registry, older
-  int drawn_w;        // width of the last frame drawn, to draw again after a resize
+  int drawn_w;        // width of the last frame drawn, to draw once more after a resize
   int drawn_h;        // height of the last frame drawn
-  int redraws;        // frames still to draw at this size after a resize
 };
 
 // ---- creation --------------------------------------------------------------------------------

@@ -152,14 +152,13 @@ TEST_F(Drawing, ThicknessRelativeToTheParentUsesTheWindowsRealSize) {
   expectShape(frame[13], {sim::kRect, {0.575f, 0.5f, 0.5f}, {{6, 6}, {14, 43}}}, "knob face");
 }
 
-TEST_F(Drawing, DrawsAgainAtEachNewWindowSize) {
+TEST_F(Drawing, DrawsOnceMoreAtEachNewWindowSize) {
   // A software GL buffer takes a window's new size only at a swap, so the first frame at a new
-  // size can be cut short: the slider asks for two more.
+  // size can be cut short: the slider asks for a second one.
   const struct {
     int parentWidth;
     bool drawsAgain;
-  } frames[] = {{640, true}, {640, true},  {640, false}, {900, true},
-                {900, true}, {900, false}, {900, false}};
+  } frames[] = {{640, true}, {640, false}, {900, true}, {900, false}, {900, false}};
   for (const auto& frame : frames) {
     sim::reshape(parent, frame.parentWidth, 480);
     sim::window(slider).redisplayPending = false;
