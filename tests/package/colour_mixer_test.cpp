@@ -169,8 +169,10 @@ TEST_F(ColourMixer, ResizingLaysTheSlidersOutAgainAndTheMixFollows) {
 // Every track is drawn over its window's whole height, after the first layout and after a resize.
 TEST_F(ColourMixer, TracksAreDrawnDownToTheirBottomEdge) {
   for (const int height : {kWindowHeight, kResizedHeight}) {
-    if (height != kWindowHeight) xh::resizeWindow(display, window, kResizedWidth, height);
-    ASSERT_TRUE(xh::waitUntil([&] { return sliders().size() == 3; }, kTimeoutMs));
+    const int width = height == kWindowHeight ? kWindowWidth : kResizedWidth;
+    if (height != kWindowHeight) xh::resizeWindow(display, window, width, height);
+    // The layout moves the sliders too: take their geometry once it is done.
+    ASSERT_TRUE(xh::waitUntil([&] { return laidOutFor(width, height); }, kTimeoutMs));
     for (const xh::Geometry& track : sliders()) {
       const auto faceShows = [&] {
         xh::Geometry now;
