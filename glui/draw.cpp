@@ -125,9 +125,9 @@ void _gluiDisplay() {
   // a resize is cut to the old size: draw once more at each new size.
   const int width = glutGet(GLUT_WINDOW_WIDTH);
   const int height = glutGet(GLUT_WINDOW_HEIGHT);
-  if (width != slider->drawn_w || height != slider->drawn_h) glutPostRedisplay();
-  slider->drawn_w = width;
-  slider->drawn_h = height;
+  if (width != slider->drawn.width || height != slider->drawn.height) glutPostRedisplay();
+  slider->drawn.width = width;
+  slider->drawn.height = height;
 }
 
 }  // namespace glui_internal

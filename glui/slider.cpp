@@ -3,7 +3,7 @@
 
 #include <climits>
 #include <cstdio>
-#include <new>
+#include <cstdlib>
 
 #include "glui/glui_internal.h"
 
@@ -93,7 +93,8 @@ void _gluiPageKnob(GLUIslider* slider, int direction) {
 
 static int createSlider(int type, int parent, int x, int y, int width, int height, float percent,
                         GLUIupdate update) {
-  GLUIslider* slider = new (std::nothrow) GLUIslider();
+  // calloc, not new: the toolkit needs no C++ runtime, so C programs link it as it is.
+  auto* slider = static_cast<GLUIslider*>(std::calloc(1, sizeof(GLUIslider)));
   if (!slider) {
     std::puts("glui: out of memory for a slider");
     return 0;

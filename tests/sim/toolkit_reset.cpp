@@ -1,5 +1,7 @@
 #include "tests/sim/toolkit_reset.h"
 
+#include <cstdlib>
+
 #include "glui/glui_internal.h"
 #include "plot_app/plot.h"
 
@@ -9,7 +11,7 @@ void resetToolkit() {
   using namespace glui_internal;
   while (_gluiSliders) {
     GLUIslider* next = _gluiSliders->next;
-    delete _gluiSliders;
+    std::free(_gluiSliders);
     _gluiSliders = next;
   }
   _gluiHit = nullptr;
