@@ -28,8 +28,9 @@ constexpr float kRangeTop = 1.0f;
 constexpr double kRangeHeight = 1.22;
 // Width over height of the whole range: wider windows show all of it between side bands.
 constexpr double kRangeAspect = 6.557377049180328;
-// Step in x between curve samples.
-constexpr float kSampleStep = 0.01f;
+// Step in x between curve samples: a double, added to the single-precision x and the sum rounded
+// back to single precision, as `float x; x += 0.01;` does.
+constexpr double kSampleStep = 0.01;
 // Pi in single precision.
 constexpr float kPi = 3.14159274f;
 // Initial size of the main window in pixels.
@@ -105,7 +106,9 @@ void display() {
   gluOrtho2D(view.worldLeft, view.worldRight, kRangeBottom, kRangeTop);
 
   glBegin(GL_LINE_STRIP);
-  for (float x = view.worldLeft; x < view.worldRight; x += kSampleStep) glVertex2f(x, sinc(x));
+  for (float x = view.worldLeft; x < view.worldRight; x = static_cast<float>(x + kSampleStep)) {
+    glVertex2f(x, sinc(x));
+  }
   glEnd();
   glutSwapBuffers();
 }

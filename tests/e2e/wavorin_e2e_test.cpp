@@ -102,6 +102,21 @@ double expectedCurveRow(int column) {
   return kStripHeight + (1.0 - (y - kRangeBottom) / kRangeHeight) * plotHeight;
 }
 
+// The window column of the last sample the plot draws in a window of the given size at pan 0.5:
+// x runs in single precision from the slice's left end, each step the double 0.01 added and the
+// sum rounded back to single precision, while x lies left of the slice's right end.
+double lastSampleColumn(int width, int height) {
+  constexpr double kSampleStep = 0.01;
+  const float worldWidth = expectedWorldWidth(width, height);
+  const float left =
+      static_cast<float>(kStartPan) * (static_cast<float>(kRangeWidth) - worldWidth) +
+      static_cast<float>(kRangeLeft);
+  const float right = left + worldWidth;
+  float last = left;
+  for (float x = left; x < right; x = static_cast<float>(x + kSampleStep)) last = x;
+  return (static_cast<double>(last) - left) / worldWidth * width;
+}
+
 // ---- pixels ----------------------------------------------------------------------------------
 
 // The plot's blue, loosely: lines may blend a little with the white background.
@@ -381,6 +396,40 @@ TEST_F(Wavorin, WideWindowShowsTheWholeRangeBetweenWhiteBands) {
       kTimeoutMs);
   EXPECT_GT(inside, kBandWidth) << "the curve should cross the whole band";
   EXPECT_EQ(outside, 0) << "blue pixels in the side bands";
+}
+
+// In a window 590 pixels wide the slice is 0.61 wide and a sample falls every 9.7 columns: the
+// curve ends at its last sample, 580.3, and leaves the columns beyond it white.
+TEST_F(Wavorin, TallWindowEndsTheCurveAtItsLastSample) {
+  constexpr int kWidth = 590;
+  constexpr int kHeight = 1200;
+  constexpr int kSlack = 1;  // columns a line's last pixel may reach past its end
+  xh::resizeWindow(display_, window_, kWidth, kHeight);
+  ASSERT_TRUE(waitForExactLine(reshapeLine(kWidth, kHeight)));
+  ASSERT_TRUE(waitForExactLine(frameLine(expectedWorldWidth(kWidth, kHeight))));
+
+  const double last = lastSampleColumn(kWidth, kHeight);
+  ASSERT_LT(last, kWidth - 2 * kSlack - 2) << "a case with white columns past the curve's end";
+  const int lastDrawn = static_cast<int>(last) - kSlack;  // a column the curve must reach
+  const int firstClear = static_cast<int>(last) + kSlack + 1;
+  int drawnBlue = 0;
+  int clearBlue = 0;
+  xh::waitUntil(
+      [&] {
+        const xh::Image image = windowImage(kWidth, kHeight);
+        drawnBlue = clearBlue = 0;
+        for (int row = kStripHeight; row < kHeight; ++row) {
+          drawnBlue += isBlue(image.at(lastDrawn, row));
+          for (int column = firstClear; column < kWidth; ++column) {
+            clearBlue += isBlue(image.at(column, row));
+          }
+        }
+        return drawnBlue > 0 && clearBlue == 0;
+      },
+      kTimeoutMs);
+  EXPECT_GT(drawnBlue, 0) << "the curve does not reach column " << lastDrawn;
+  EXPECT_EQ(clearBlue, 0) << "blue pixels from column " << firstClear
+                          << " on, past the last sample; the screen is in " << saveScreen();
 }
 
 TEST_F(Wavorin, SurvivesTinySizesAndComesBack) {

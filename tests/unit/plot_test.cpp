@@ -1,11 +1,30 @@
 // The plot program's start-up, frames, reshapes and pan callback.
 #include <cmath>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "plot_app/plot.h"
 #include "tests/unit/fixture.h"
 
 namespace {
+
+// Pi as the plot holds it, in single precision.
+constexpr float kPi = 3.14159274f;
+// Step in x between samples: a double added to the single-precision x, the sum rounded back.
+constexpr double kSampleStep = 0.01;
+
+// The vertices of the curve over [left, right): x in single precision from `left`, advanced by
+// x = (float)(x + 0.01); y = sin(pi x) / (pi x) from the single-precision pi and x in double
+// precision, rounded to single; 1, the curve's limit, at x = 0.
+std::vector<sim::Point> expectedCurve(float left, float right) {
+  std::vector<sim::Point> curve;
+  for (float x = left; x < right; x = static_cast<float>(x + kSampleStep)) {
+    const double angle = static_cast<double>(kPi) * static_cast<double>(x);
+    curve.push_back({x, angle == 0.0 ? 1.0f : static_cast<float>(std::sin(angle) / angle)});
+  }
+  return curve;
+}
 
 class Plot : public test::ToolkitTest {
  protected:
@@ -79,6 +98,11 @@ struct FrameCase {
   size_t samples;
 };
 
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const FrameCase& frame, std::ostream* out) {
+  *out << frame.name;
+}
+
 class Frame : public Plot, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(Frame, FitsTheRangeAndPrintsItsWidth) {
@@ -109,13 +133,13 @@ TEST_P(Frame, FitsTheRangeAndPrintsItsWidth) {
   const sim::Shape& strip = curve();
   EXPECT_EQ(strip.mode, static_cast<GLenum>(GL_LINE_STRIP));
   EXPECT_EQ(strip.vertices.size(), c.samples);
-  for (const sim::Point& p : strip.vertices) {
-    ASSERT_GE(p.x, c.left);
-    ASSERT_LT(p.x, c.right);
-    ASSERT_TRUE(std::isfinite(p.y)) << "x = " << p.x;
-    const double angle = 3.14159274 * p.x;
-    if (angle == 0) continue;
-    ASSERT_NEAR(p.y, std::sin(angle) / angle, 1e-6) << "x = " << p.x;
+  // The slice's ends reach gluOrtho2D as doubles of the frame's single-precision edges.
+  const std::vector<sim::Point> expected =
+      expectedCurve(static_cast<float>(w.projection.left), static_cast<float>(w.projection.right));
+  ASSERT_EQ(strip.vertices.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(strip.vertices[i].x, expected[i].x) << "vertex " << i;
+    ASSERT_EQ(strip.vertices[i].y, expected[i].y) << "vertex " << i << ", x = " << expected[i].x;
   }
 }
 
@@ -130,6 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                   -0.848696f,
                   0.848696f,
                   170},
+        // A slice 0.61 wide: a step of 0.01f would add a vertex at the right edge.
+        FrameCase{
+            "Tall", 590, 1200, {0, 0, 590, 1180}, "worldWidth = 0.610000", -0.305f, 0.305f, 61},
         FrameCase{"WideShowsTheWholeRange",
                   2000,
                   120,
@@ -152,18 +179,21 @@ INSTANTIATE_TEST_SUITE_P(
             "NoWidthLowerThanTheStrip", 0, 10, {0, 0, 0, -10}, "worldWidth = 0.000000", 0, 0, 0}),
     [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
+// The step never lands on 0 from a negative x (a float is never -0.01), so only a slice that
+// starts at 0 samples it: panned to the right end of the range with a slice 4 wide, [0, 4].
 TEST_F(Plot, SampleOnZeroIsTheCurvesLimit) {
-  for (const auto& size : {std::pair{22, 81}, std::pair{44, 142}}) {
-    frameAt(size.first, size.second);
-    bool onZero = false;
-    for (const sim::Point& p : curve().vertices) {
-      ASSERT_TRUE(std::isfinite(p.y));
-      if (p.x == 0.0f) {
-        onZero = true;
-        EXPECT_EQ(p.y, 1.0f);
-      }
+  for (const auto& size : {std::pair{200, 81}, std::pair{400, 142}}) {
+    glutSetWindow(main);
+    {
+      test::StdoutCapture quiet;
+      slider(1.0f);
     }
-    EXPECT_TRUE(onZero) << size.first << " x " << size.second << " samples x = 0";
+    frameAt(size.first, size.second);
+    const std::vector<sim::Point>& vertices = curve().vertices;
+    ASSERT_FALSE(vertices.empty());
+    EXPECT_EQ(vertices.front().x, 0.0f) << size.first << " x " << size.second;
+    EXPECT_EQ(vertices.front().y, 1.0f);
+    for (const sim::Point& p : vertices) ASSERT_TRUE(std::isfinite(p.y)) << "x = " << p.x;
   }
 }
 
