@@ -76,9 +76,9 @@ void _gluiEmboss(int raised, int lit, int x, int y, int width, int height) {
 
 // ---- display ---------------------------------------------------------------------------------
 
-// Thickness across the track: as requested, or the window's own when relative to the parent.
-static int thickness(int requested, GLenum windowExtent) {
-  return requested >= 0 ? requested : glutGet(windowExtent);
+// Thickness across the track: as requested, or as the layout placed the window when relative.
+static int thickness(int requested, int placed) {
+  return requested >= 0 ? requested : placed;
 }
 
 // One line of a groove across the knob; `across` runs between the two long sides.
@@ -107,27 +107,20 @@ void _gluiDisplay() {
   glClear(GL_COLOR_BUFFER_BIT);
   const int knobStart = slider->knob - kKnobBefore;
   if (slider->type == GLUI_HORIZONTAL) {
-    const int across = thickness(slider->win_h, GLUT_WINDOW_HEIGHT);
+    const int across = thickness(slider->win_h, slider->placed_h);
     _gluiEmboss(0, 0, 0, 0, slider->length, across);
     _gluiEmboss(1, slider->lit, knobStart, kBevel, kKnobLength, across - 2 * kBevel);
     gripLines(true, slider->knob, across, kGripLight, 1);
     gripLines(true, slider->knob, across, kGripDark, 0);
   } else {
-    const int across = thickness(slider->win_w, GLUT_WINDOW_WIDTH);
+    const int across = thickness(slider->win_w, slider->placed_w);
     _gluiEmboss(0, 0, 0, 0, across, slider->length);
     _gluiEmboss(1, slider->lit, kBevel, knobStart, across - 2 * kBevel, kKnobLength);
     gripLines(false, slider->knob, across, kGripDark, 1);
     gripLines(false, slider->knob, across, kGripLight, 0);
   }
-  glutSwapBuffers();
-
-  // Mesa's software buffers take a window's new size only at a swap, so a frame drawn right after
-  // a resize is cut to the old size: draw once more at each new size.
-  const int width = glutGet(GLUT_WINDOW_WIDTH);
-  const int height = glutGet(GLUT_WINDOW_HEIGHT);
-  if (width != slider->drawn.width || height != slider->drawn.height) glutPostRedisplay();
-  slider->drawn.width = width;
-  slider->drawn.height = height;
+  // The size comes from the layout, not from the window system: a frame asks the server nothing.
+  gluiSwapBuffers(&slider->drawn, slider->placed_w, slider->placed_h);
 }
 
 }  // namespace glui_internal

@@ -91,6 +91,15 @@ void _gluiPageKnob(GLUIslider* slider, int direction) {
 
 // ---- creation --------------------------------------------------------------------------------
 
+// Smallest window side in pixels: the X server refuses a window of no pixels, and that error
+// ends the program.
+constexpr int kSmallestWindowSide = 1;
+
+// A window side the window system accepts; the track keeps the size as placed.
+static int windowSide(int placed) {
+  return placed < kSmallestWindowSide ? kSmallestWindowSide : placed;
+}
+
 static int createSlider(int type, int parent, int x, int y, int width, int height, float percent,
                         GLUIupdate update) {
   // calloc, not new: the toolkit needs no C++ runtime, so C programs link it as it is.
@@ -111,6 +120,8 @@ static int createSlider(int type, int parent, int x, int y, int width, int heigh
   slider->win_h = height;
   slider->update = update;
   slider->lit = 0;
+  slider->placed_w = windowSide(width);
+  slider->placed_h = windowSide(height);
 
   glutDisplayFunc(_gluiDisplay);
   glutMouseFunc(_gluiMouse);
@@ -152,10 +163,6 @@ int gluiVerticalSlider(int parent, int x, int y, int width, int height, float pe
 
 // ---- layout ----------------------------------------------------------------------------------
 
-// Smallest window side in pixels: the X server refuses a window of no pixels, and that error
-// ends the program.
-constexpr int kSmallestWindowSide = 1;
-
 // A requested position: as given, or from the far edge when negative.
 static int placedPosition(int requested, int size, int parentSize) {
   return requested < 0 ? parentSize - size + requested + 1 : requested;
@@ -164,11 +171,6 @@ static int placedPosition(int requested, int size, int parentSize) {
 // A requested size: as given, or relative to the parent's current size when negative.
 static int placedSize(int requested, int position, int parentSize) {
   return requested < 0 ? parentSize + requested - position : requested;
-}
-
-// A window side the window system accepts; the track keeps the size as placed.
-static int windowSide(int placed) {
-  return placed < kSmallestWindowSide ? kSmallestWindowSide : placed;
 }
 
 void gluiReshape(int width, int height) {
@@ -182,6 +184,8 @@ void gluiReshape(int width, int height) {
     glutSetWindow(slider->window);
     glutPositionWindow(x, y);
     glutReshapeWindow(windowSide(w), windowSide(h));
+    slider->placed_w = windowSide(w);
+    slider->placed_h = windowSide(h);
 
     const float percent = _gluiKnobPercent(slider);
     slider->length = slider->type == GLUI_HORIZONTAL ? w : h;

@@ -11,6 +11,7 @@
 int windowWidth = 0;
 int windowHeight = 0;
 float sliderValue = 0.5f;
+GLUIframe plotFrame = {0, 0};
 
 // ---- constants -------------------------------------------------------------------------------
 
@@ -110,7 +111,7 @@ void display() {
     glVertex2f(x, sinc(x));
   }
   glEnd();
-  glutSwapBuffers();
+  gluiSwapBuffers(&plotFrame, windowWidth, windowHeight);
 }
 
 void reshape(int width, int height) {

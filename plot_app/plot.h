@@ -2,11 +2,14 @@
 #ifndef PLOT_APP_PLOT_H
 #define PLOT_APP_PLOT_H
 
+#include "glui/glui.h"
+
 // ---- state -----------------------------------------------------------------------------------
 
-extern int windowWidth;    // main window width in pixels, as last reshaped
-extern int windowHeight;   // main window height in pixels, as last reshaped
-extern float sliderValue;  // pan fraction in [0, 1], as last reported by the slider
+extern int windowWidth;      // main window width in pixels, as last reshaped
+extern int windowHeight;     // main window height in pixels, as last reshaped
+extern float sliderValue;    // pan fraction in [0, 1], as last reported by the slider
+extern GLUIframe plotFrame;  // size of the last frame drawn, to draw once more after a resize
 
 // ---- records ---------------------------------------------------------------------------------
 

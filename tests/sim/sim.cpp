@@ -290,6 +290,7 @@ void glutSetWindow(int window) {
 int glutGet(GLenum query) {
   sim::Window* w = sim::currentFor("glutGet");
   if (!w) return 0;
+  ++w->sizeQueries;
   if (query == GLUT_WINDOW_WIDTH) return w->width;
   if (query == GLUT_WINDOW_HEIGHT) return w->height;
   return 0;

@@ -65,6 +65,7 @@ struct Window {
 
   bool redisplayPending;
   int redisplayRequests;  // every glutPostRedisplay, counted
+  int sizeQueries;        // glutGet calls made with the window current: each asks the server
   int clears, swaps;
   std::vector<Shape> frame;  // what was drawn since the last clear
 };

@@ -21,6 +21,7 @@ void resetToolkit() {
   windowWidth = 0;
   windowHeight = 0;
   sliderValue = 0.5f;
+  plotFrame = {0, 0};
 }
 
 }  // namespace sim

@@ -140,7 +140,7 @@ TEST_F(Drawing, VerticalKnobGripRunsAcrossWithDarkOnTop) {
       "light grip lines");
 }
 
-TEST_F(Drawing, ThicknessRelativeToTheParentUsesTheWindowsRealSize) {
+TEST_F(Drawing, ThicknessRelativeToTheParentIsTheSideTheLayoutPlaced) {
   // From x = 600 to 20 pixels short of the right edge: 20 wide once laid out.
   const int vertical = gluiVerticalSlider(parent, 600, 30, -20, 300, 0.0f, nullptr);
   sim::reshape(parent, 640, 480);
@@ -150,6 +150,22 @@ TEST_F(Drawing, ThicknessRelativeToTheParentUsesTheWindowsRealSize) {
   ASSERT_EQ(frame.size(), 16u);
   expectShape(frame[6], {sim::kRect, {0.475f, 0.3f, 0.3f}, {{3, 3}, {17, 297}}}, "track face");
   expectShape(frame[13], {sim::kRect, {0.575f, 0.5f, 0.5f}, {{6, 6}, {14, 43}}}, "knob face");
+}
+
+// Each size query is a round trip to the X server: a frame, drawn on every drag motion, makes
+// none, whether the thickness is fixed or relative to the parent.
+TEST_F(Drawing, FrameAsksTheWindowSystemNothing) {
+  const int relative = gluiVerticalSlider(parent, 600, 30, -20, -30, 0.0f, nullptr);
+  sim::reshape(parent, 640, 480);
+  for (int window : {slider, relative}) {
+    for (int frame = 0; frame < 3; ++frame) {
+      sim::window(window).sizeQueries = 0;
+      sim::window(parent).sizeQueries = 0;
+      sim::display(window);
+      EXPECT_EQ(sim::window(window).sizeQueries, 0) << "window " << window << ", frame " << frame;
+      EXPECT_EQ(sim::window(parent).sizeQueries, 0);
+    }
+  }
 }
 
 TEST_F(Drawing, DrawsOnceMoreAtEachNewWindowSize) {

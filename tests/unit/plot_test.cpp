@@ -197,6 +197,28 @@ TEST_F(Plot, SampleOnZeroIsTheCurvesLimit) {
   }
 }
 
+// The GL buffers may take a new size only at a swap: the first frame at a new size asks for one
+// more, which prints its own line; frames at an unchanged size ask for none.
+TEST_F(Plot, DrawsOnceMoreAtEachNewSize) {
+  const struct {
+    int width, height;
+    const char* printed;
+  } sizes[] = {{640, 480, "worldWidth = 1.697391"}, {800, 300, "worldWidth = 3.485714"}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    frameAt(size.width, size.height);
+    EXPECT_TRUE(sim::window(main).redisplayPending);
+    sim::window(main).sizeQueries = 0;  // the layout asks for the parent's size
+    test::StdoutCapture out;
+    sim::runRedisplays();
+    EXPECT_EQ(out.lines(), std::vector<std::string>{size.printed});
+    EXPECT_FALSE(sim::window(main).redisplayPending);
+    sim::display(main);
+    EXPECT_FALSE(sim::window(main).redisplayPending) << "a frame at the same size";
+    EXPECT_EQ(sim::window(main).sizeQueries, 0) << "frames take the size of the last reshape";
+  }
+}
+
 TEST_F(Plot, ReshapePrintsBeforeTheStripIsLaidOut) {
   static const test::StdoutCapture* capture = nullptr;
   static std::string printedBeforeLayout;
