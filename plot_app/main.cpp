@@ -3,9 +3,12 @@
 
 #include <cstdio>
 
+#include "plot_app/guard.h"
 #include "plot_app/plot.h"
 
 int main(int argc, char** argv) {
+  openStandardDescriptors();
+  endOnXError();
   // Each narration line reaches a pipe as it happens.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   openPlotWindow(&argc, argv);

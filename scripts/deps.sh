@@ -5,8 +5,8 @@
 #   scripts/deps.sh bench   also the benchmarks
 set -euo pipefail
 
-run_packages=(g++ cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev)
-test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev xvfb libx11-dev libxtst-dev
+run_packages=(g++ cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev libx11-dev)
+test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev xvfb libxtst-dev
   clang-format clang-tidy imagemagick)
 bench_packages=("${test_packages[@]}" libbenchmark-dev)
 

@@ -236,6 +236,7 @@ bool spawn(Process* process, const std::string& path, const std::vector<std::str
     setenv("DISPLAY", displayName.c_str(), 1);
     for (const std::string& name : environment.unset) unsetenv(name.c_str());
     for (const auto& entry : environment.set) setenv(entry.first.c_str(), entry.second.c_str(), 1);
+    for (int fd : environment.closed) close(fd);
     std::vector<char*> argv = argvOf(words);
     execv(argv[0], argv.data());
     _exit(kExecFailed);

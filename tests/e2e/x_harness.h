@@ -70,10 +70,12 @@ struct Process {
 };
 
 // Changes to the environment a child inherits, made after DISPLAY is set: first the names
-// removed, then the names set (DISPLAY among them overrides `displayName`).
+// removed, then the names set (DISPLAY among them overrides `displayName`); and the standard
+// descriptors (0, 1, 2) it starts with closed, as a shell's `>&-` leaves them.
 struct Environment {
   std::vector<std::string> unset;
   std::vector<std::pair<std::string, std::string>> set;
+  std::vector<int> closed;
 };
 
 // Starts `path` with `args` (argv[1] on) and DISPLAY set to `displayName`, then `environment`

@@ -1,0 +1,14 @@
+// The process's guards against a hostile start and a failing window system.
+#ifndef PLOT_APP_GUARD_H
+#define PLOT_APP_GUARD_H
+
+// Opens /dev/null on each standard descriptor (0, 1, 2) that is closed, so that the X
+// connection cannot take one of them and the narration cannot be written into it.
+void openStandardDescriptors();
+
+// Makes an X protocol error end the process at once with status 1, after printing it on standard
+// error in Xlib's words. Xlib's own handler calls exit(), whose clean-up can wait forever on a
+// lock that the failed GL call holds.
+void endOnXError();
+
+#endif  // PLOT_APP_GUARD_H

@@ -1,0 +1,278 @@
+// End-to-end tests of wavorin under hostile conditions on a private Xvfb: a resize while the
+// program is busy, a closed standard output, and its windows destroyed by another client.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "wavorin_narration.h"
+#include "wavorin_screen.h"
+#include "x_harness.h"
+#include "x_server_environment.h"
+
+namespace {
+
+using namespace wavorin_screen;
+using namespace wavorin_narration;
+
+// ---- constants -------------------------------------------------------------------------------
+
+// Bound on the wait for a line, a window, a pixel or an exit that should come at once.
+constexpr int kTimeoutMs = 10000;
+// Output quiet this long means a burst of redraws is over.
+constexpr int kQuietMs = 300;
+// Window x, from the track's nearer end, of a press that pages: the knob's hot zone reaches 20
+// pixels before its lowest position (23) and 20 after its highest (length - 26).
+constexpr int kPressFromEnd = 5;
+
+constexpr xh::Rgb kWhite = {255, 255, 255};  // the plot's background
+
+// ---- pixels ----------------------------------------------------------------------------------
+
+// The curve's blue, loosely.
+bool isBlue(const xh::Rgb& c) {
+  constexpr int kBlueMin = 200;
+  constexpr int kOtherMax = 100;
+  return c.b >= kBlueMin && c.r <= kOtherMax && c.g <= kOtherMax;
+}
+
+// ---- fixture ---------------------------------------------------------------------------------
+
+class Hostile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    display_ = xh::gServer.display;
+    ASSERT_NE(display_, nullptr) << "no X server";
+    xh::movePointer(display_, xh::kParkX, xh::kParkY);
+  }
+
+  void TearDown() override {
+    if (held_) xh::releaseButton(display_);
+    xh::killAndReap(&program_);
+  }
+
+  // Starts wavorin and waits until its window shows the strip.
+  void start(const xh::Environment& environment = xh::Environment()) {
+    std::string error;
+    ASSERT_TRUE(xh::spawn(&program_, WAVORIN_PATH, {}, xh::gServer.name, &error, environment))
+        << error;
+    window_ = xh::findWindowByTitle(display_, kTitle, kTimeoutMs);
+    ASSERT_NE(window_, None) << "no window; stderr: " << program_.errText;
+    ASSERT_TRUE(xh::waitUntil(
+        [&] {
+          const xh::Rgb c = xh::readPixel(display_, screenX(kStripMargin + 1), screenY(kStripRow));
+          return !xh::near(c, kWhite, xh::kColourTolerance) && c.r > 0;
+        },
+        kTimeoutMs))
+        << "the slider never showed; stderr: " << program_.errText;
+  }
+
+  void moveTo(int x, int y) { xh::movePointer(display_, screenX(x), screenY(y)); }
+  void press() {
+    xh::pressButton(display_);
+    held_ = true;
+  }
+  void release() {
+    xh::releaseButton(display_);
+    held_ = false;
+  }
+
+  // Presses beside the knob toward the track's farther end, in a window `width` wide, and keeps
+  // the button down until the repeat has paged the knob to that end.
+  void holdUntilTheKnobStops(int width, double fraction) {
+    const bool towardStart = fraction > 0.5;
+    const int x = towardStart ? kStripMargin + kPressFromEnd : width - kStripMargin - kPressFromEnd;
+    moveTo(x, kStripRow);
+    press();
+    const std::string end = sliderLine(towardStart ? 0 : 1);
+    ASSERT_TRUE(xh::waitForLine(
+        &program_, [&](const std::string& line) { return line == end; }, kTimeoutMs, &lines_))
+        << "the knob never reached the end; stderr: " << program_.errText;
+    drain();
+  }
+
+  // Reads what arrives until the output has been quiet for a while.
+  void drain() {
+    for (const std::string& line : xh::collectUntilQuiet(&program_, kQuietMs, kTimeoutMs)) {
+      lines_.push_back(line);
+    }
+  }
+
+  // Pixels of the plot, below the strip, in a window of the given size, that are neither the
+  // background nor the curve.
+  int strayPlotPixels(int width, int height) {
+    xh::Image image;
+    if (!xh::readRect(display_, kWindowX, kWindowY + kStripHeight, width, height - kStripHeight,
+                      &image)) {
+      return -1;
+    }
+    int stray = 0;
+    for (int row = 0; row < image.height; ++row) {
+      for (int column = 0; column < image.width; ++column) {
+        const xh::Rgb c = image.at(column, row);
+        stray += !xh::near(c, kWhite, xh::kColourTolerance) && !isBlue(c);
+      }
+    }
+    return stray;
+  }
+
+  ::Display* display_ = nullptr;
+  Window window_ = None;
+  xh::Process program_;
+  std::vector<std::string> lines_;
+  bool held_ = false;
+};
+
+// The fraction of the last slider event read, or `fallback` when there was none.
+double lastFraction(const std::vector<std::string>& lines, double fallback) {
+  double fraction = fallback;
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    if (sliderFraction(*line, &fraction)) return fraction;
+  }
+  return fallback;
+}
+
+// ---- a resize while busy ---------------------------------------------------------------------
+
+// Each round holds the button beside the knob until the repeat has paged it to the track's end,
+// resizes the window with the button still down, and looks at the plot once the program is idle
+// again: white wherever the curve is not. The first frame at a new size may be cut to the old one.
+TEST_F(Hostile, ResizeWithTheButtonHeldPaintsTheWholePlot) {
+  constexpr int kRounds = 6;
+  constexpr int kBusyWidth = 700;
+  constexpr int kBusyHeight = 500;
+  ASSERT_NO_FATAL_FAILURE(start());
+  drain();
+  int width = kStartWidth;
+  int height = kStartHeight;
+  int halfPainted = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    ASSERT_NO_FATAL_FAILURE(holdUntilTheKnobStops(width, lastFraction(lines_, 0.5)));
+    width = round % 2 == 0 ? kBusyWidth : kStartWidth;
+    height = round % 2 == 0 ? kBusyHeight : kStartHeight;
+    xh::resizeWindow(display_, window_, width, height);
+    ASSERT_TRUE(xh::waitForLine(
+        &program_, [&](const std::string& line) { return line == reshapeLine(width, height); },
+        kTimeoutMs, &lines_));
+    drain();
+    const int stray = strayPlotPixels(width, height);
+    release();
+    if (stray != 0) {
+      ++halfPainted;
+      ADD_FAILURE() << "round " << round << " at " << width << " x " << height << ": " << stray
+                    << " plot pixels neither white nor the curve's blue";
+    }
+  }
+  EXPECT_EQ(halfPainted, 0) << "of " << kRounds << " rounds";
+}
+
+// ---- a closed standard output ----------------------------------------------------------------
+
+struct ClosedCase {
+  const char* name;
+  std::vector<int> closed;  // descriptors the program starts with closed
+};
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const ClosedCase& closed, std::ostream* out) {
+  *out << closed.name;
+}
+
+class ClosedDescriptors : public Hostile, public ::testing::WithParamInterface<ClosedCase> {};
+
+// The X connection must not take a closed standard descriptor: the narration would go into the
+// protocol stream. The program draws, and ends when its window is closed.
+TEST_P(ClosedDescriptors, LeaveTheWindowWorking) {
+  constexpr int kPeakX = kStartWidth / 2;            // the curve's peak at the start
+  constexpr int kUnderThePeakY = kStartHeight - 20;  // white below the curve's peak
+  constexpr int kAboveTheEndsY = kStripHeight + 80;  // white above the curve's ends
+  xh::Environment environment;
+  environment.closed = GetParam().closed;
+  ASSERT_NO_FATAL_FAILURE(start(environment));
+  const struct {
+    int x, y;
+  } whites[] = {{kPeakX, kUnderThePeakY},
+                {kStripMargin, kAboveTheEndsY},
+                {kStartWidth - kStripMargin, kAboveTheEndsY}};
+  for (const auto& spot : whites) {
+    EXPECT_TRUE(xh::waitUntil(
+        [&] {
+          return xh::near(xh::readPixel(display_, screenX(spot.x), screenY(spot.y)), kWhite,
+                          xh::kColourTolerance);
+        },
+        kTimeoutMs))
+        << "(" << spot.x << ", " << spot.y << ") is not white";
+  }
+  EXPECT_TRUE(xh::waitUntil(
+      [&] {
+        for (int y = kStripHeight; y < kStripHeight + kStripHeight; ++y) {
+          if (isBlue(xh::readPixel(display_, screenX(kPeakX), screenY(y)))) return true;
+        }
+        return false;
+      },
+      kTimeoutMs))
+      << "no curve at its peak";
+
+  xh::closeWindow(display_, window_);
+  ASSERT_TRUE(xh::waitForExit(&program_, kTimeoutMs)) << "still running after its window closed";
+  EXPECT_TRUE(WIFEXITED(program_.status) && WEXITSTATUS(program_.status) == 0)
+      << "status " << program_.status << "; stderr: " << program_.errText;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Standard, ClosedDescriptors,
+    ::testing::Values(ClosedCase{"Output", {STDOUT_FILENO}}, ClosedCase{"Error", {STDERR_FILENO}},
+                      ClosedCase{"All", {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}}),
+    [](const ::testing::TestParamInfo<ClosedCase>& info) { return std::string(info.param.name); });
+
+// ---- windows destroyed by another client -----------------------------------------------------
+
+struct DestroyCase {
+  const char* name;
+  bool strip;  // the slider's window, else the main window
+};
+
+void PrintTo(const DestroyCase& destroyed, std::ostream* out) {
+  *out << destroyed.name;
+}
+
+class DestroyedWindow : public Hostile, public ::testing::WithParamInterface<DestroyCase> {};
+
+// With the button held beside the knob, the repeat redraws the strip and the plot every 20 ms:
+// the next frame fails in the X server. The program says so, as Xlib does, and ends with
+// status 1 instead of hanging in its clean-up.
+TEST_P(DestroyedWindow, WhileItRedrawsEndsTheProgramWithTheXError) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  drain();
+  moveTo(kStripMargin + kPressFromEnd, kStripRow);
+  press();
+  ASSERT_TRUE(xh::waitForLine(&program_, isSlider, kTimeoutMs, &lines_));
+  std::vector<Window> children = xh::childWindows(display_, window_);
+  ASSERT_EQ(children.size(), 1u);
+  XDestroyWindow(display_, GetParam().strip ? children[0] : window_);
+  XSync(display_, False);
+
+  ASSERT_TRUE(xh::waitForExit(&program_, kTimeoutMs))
+      << "still running; stderr: " << program_.errText;
+  xh::killAndReap(&program_);
+  EXPECT_TRUE(WIFEXITED(program_.status) && WEXITSTATUS(program_.status) == 1)
+      << "status " << program_.status << "; stderr: " << program_.errText;
+  const std::string& errors = program_.errText;
+  EXPECT_EQ(errors.rfind("X Error of failed request:  ", 0), 0u) << errors;
+  for (const char* line :
+       {"\n  Major opcode of failed request:  ", "\n  Serial number of failed request:  ",
+        "\n  Current serial number in output stream:  "}) {
+    EXPECT_NE(errors.find(line), std::string::npos) << "no \"" << line + 3 << "\" in " << errors;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByAnotherClient, DestroyedWindow,
+                         ::testing::Values(DestroyCase{"Main", false}, DestroyCase{"Strip", true}),
+                         [](const ::testing::TestParamInfo<DestroyCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
