@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "wavorin_environment.h"
 #include "wavorin_narration.h"
 #include "wavorin_screen.h"
 #include "x_harness.h"
@@ -55,7 +56,7 @@ class Hostile : public ::testing::Test {
   }
 
   // Starts wavorin and waits until its window shows the strip.
-  void start(const xh::Environment& environment = xh::Environment()) {
+  void start(const xh::Environment& environment = wavorin_environment::programEnvironment()) {
     std::string error;
     ASSERT_TRUE(xh::spawn(&program_, WAVORIN_PATH, {}, xh::gServer.name, &error, environment))
         << error;
@@ -189,7 +190,7 @@ TEST_P(ClosedDescriptors, LeaveTheWindowWorking) {
   constexpr int kPeakX = kStartWidth / 2;            // the curve's peak at the start
   constexpr int kUnderThePeakY = kStartHeight - 20;  // white below the curve's peak
   constexpr int kAboveTheEndsY = kStripHeight + 80;  // white above the curve's ends
-  xh::Environment environment;
+  xh::Environment environment = wavorin_environment::programEnvironment();
   environment.closed = GetParam().closed;
   ASSERT_NO_FATAL_FAILURE(start(environment));
   const struct {
@@ -220,6 +221,7 @@ TEST_P(ClosedDescriptors, LeaveTheWindowWorking) {
   ASSERT_TRUE(xh::waitForExit(&program_, kTimeoutMs)) << "still running after its window closed";
   EXPECT_TRUE(WIFEXITED(program_.status) && WEXITSTATUS(program_.status) == 0)
       << "status " << program_.status << "; stderr: " << program_.errText;
+  EXPECT_FALSE(wavorin_environment::hasSanitizerReport(program_.errText)) << program_.errText;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "wavorin_environment.h"
 #include "wavorin_narration.h"
 #include "wavorin_screen.h"
 #include "x_harness.h"
@@ -66,34 +67,10 @@ std::string checkNarration(const std::string& line) {
   return isNarration(line) ? "" : "not narration: " + line;
 }
 
-// What a sanitizer says when it reports, as it starts the report on standard error.
-bool hasSanitizerReport(const std::string& errors) {
-  return errors.find("Sanitizer") != std::string::npos ||
-         errors.find("runtime error") != std::string::npos;
-}
+using wavorin_environment::hasSanitizerReport;
+using wavorin_environment::programEnvironment;
 
 // ---- starting the program with its own environment -------------------------------------------
-
-// The environment wavorin needs in this build besides DISPLAY. A sanitizer build pins Mesa's
-// driver, which the window system unloads before the leak check runs: its leaks then carry a
-// module name that the suppressions can match. The driver comes before the ASan runtime in the
-// list of libraries, which ASan accepts when told not to verify the order.
-xh::Environment programEnvironment() {
-  xh::Environment environment;
-#ifdef WAVORIN_SANITIZED
-  environment.set.push_back({"LD_PRELOAD", WAVORIN_DRI_DRIVER});
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  environment.set.push_back(
-      {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0"});
-  const char* lsan = std::getenv("LSAN_OPTIONS");
-  std::string leaks = lsan ? lsan : "";
-  if (leaks.find("suppressions=") == std::string::npos) {
-    leaks += std::string(":suppressions=") + WAVORIN_LSAN_SUPPRESSIONS;
-  }
-  environment.set.push_back({"LSAN_OPTIONS", leaks});
-#endif
-  return environment;
-}
 
 // Reads the program's output until it has ended, at most `timeoutMs`; false if it still runs.
 // Reading on keeps a long report on standard error from filling the pipe and stalling the exit.
