@@ -119,13 +119,6 @@ double lastSampleColumn(int width, int height) {
 
 // ---- pixels ----------------------------------------------------------------------------------
 
-// The plot's blue, loosely: lines may blend a little with the white background.
-bool isBlue(const xh::Rgb& c) {
-  constexpr int kBlueMin = 200;   // the curve is (0, 0, 255)
-  constexpr int kOtherMax = 100;  // red and green of the curve are 0
-  return c.b >= kBlueMin && c.r <= kOtherMax && c.g <= kOtherMax;
-}
-
 // First row from `top` down in `column` of `image` that is blue, or -1.
 int firstBlueRow(const xh::Image& image, int column, int top) {
   for (int row = top; row < image.height; ++row) {

@@ -31,15 +31,6 @@ constexpr int kPressFromEnd = 5;
 
 constexpr xh::Rgb kWhite = {255, 255, 255};  // the plot's background
 
-// ---- pixels ----------------------------------------------------------------------------------
-
-// The curve's blue, loosely.
-bool isBlue(const xh::Rgb& c) {
-  constexpr int kBlueMin = 200;
-  constexpr int kOtherMax = 100;
-  return c.b >= kBlueMin && c.r <= kOtherMax && c.g <= kOtherMax;
-}
-
 // ---- fixture ---------------------------------------------------------------------------------
 
 class Hostile : public ::testing::Test {
@@ -127,15 +118,6 @@ class Hostile : public ::testing::Test {
   bool held_ = false;
 };
 
-// The fraction of the last slider event read, or `fallback` when there was none.
-double lastFraction(const std::vector<std::string>& lines, double fallback) {
-  double fraction = fallback;
-  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-    if (sliderFraction(*line, &fraction)) return fraction;
-  }
-  return fallback;
-}
-
 // ---- a resize while busy ---------------------------------------------------------------------
 
 // Each round holds the button beside the knob until the repeat has paged it to the track's end,
@@ -151,7 +133,7 @@ TEST_F(Hostile, ResizeWithTheButtonHeldPaintsTheWholePlot) {
   int height = kStartHeight;
   int halfPainted = 0;
   for (int round = 0; round < kRounds; ++round) {
-    ASSERT_NO_FATAL_FAILURE(holdUntilTheKnobStops(width, lastFraction(lines_, 0.5)));
+    ASSERT_NO_FATAL_FAILURE(holdUntilTheKnobStops(width, lastSliderFraction(lines_, 0.5)));
     width = round % 2 == 0 ? kBusyWidth : kStartWidth;
     height = round % 2 == 0 ? kBusyHeight : kStartHeight;
     xh::resizeWindow(display_, window_, width, height);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace wavorin_narration {
 
@@ -46,6 +47,15 @@ inline bool sliderFraction(const std::string& line, double* fraction) {
   if (!std::regex_match(line, match, sliderPattern())) return false;
   *fraction = std::stod(match[1]);
   return true;
+}
+
+// The fraction of the last slider event's line among `lines`, or `fallback` when there is none.
+inline double lastSliderFraction(const std::vector<std::string>& lines, double fallback) {
+  double fraction = fallback;
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    if (sliderFraction(*line, &fraction)) return fraction;
+  }
+  return fallback;
 }
 
 // `value` printed with `format`, as the program prints it.

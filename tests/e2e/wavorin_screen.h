@@ -3,6 +3,7 @@
 #define TESTS_E2E_WAVORIN_SCREEN_H
 
 #include "glui_knob.h"
+#include "x_harness.h"
 
 namespace wavorin_screen {
 
@@ -40,6 +41,13 @@ constexpr int screenX(int x) {
 }
 constexpr int screenY(int y) {
   return kWindowY + y;
+}
+
+// The plot's blue, loosely: lines may blend a little with the white background.
+inline bool isBlue(const xh::Rgb& c) {
+  constexpr int kBlueMin = 200;   // the curve is (0, 0, 255)
+  constexpr int kOtherMax = 100;  // red and green of the curve are 0
+  return c.b >= kBlueMin && c.r <= kOtherMax && c.g <= kOtherMax;
 }
 
 }  // namespace wavorin_screen

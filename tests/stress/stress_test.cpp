@@ -203,14 +203,6 @@ int knobColumn(double fraction, int width) {
   return kStripMargin + knobPosition(track, fraction);
 }
 
-double lastFraction(const std::vector<std::string>& lines, double fallback) {
-  double fraction = fallback;
-  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-    if (sliderFraction(*line, &fraction)) return fraction;
-  }
-  return fallback;
-}
-
 TEST_F(Wavorin, SurvivesAResizeStormWithDragsClicksAndHeldButtons) {
   ASSERT_NO_FATAL_FAILURE(start({}));
   const char* seedText = std::getenv("WAVORIN_STRESS_SEED");
@@ -251,11 +243,12 @@ TEST_F(Wavorin, SurvivesAResizeStormWithDragsClicksAndHeldButtons) {
       const int action = between(&random, 0, 2);
       if (action == 0) {
         // A drag from the knob, in steps that may run off the strip's ends.
-        moveTo(knobColumn(lastFraction(lines_, 0.5), width), row);
+        moveTo(knobColumn(lastSliderFraction(lines_, 0.5), width), row);
         press();
         const int direction = chance(&random, 50) ? 1 : -1;
         for (int step = 1; step <= kDragSteps; ++step) {
-          moveTo(knobColumn(lastFraction(lines_, 0.5), width) + direction * step * kDragStep, row);
+          moveTo(knobColumn(lastSliderFraction(lines_, 0.5), width) + direction * step * kDragStep,
+                 row);
         }
         ++drags;
         if (chance(&random, 50)) {
