@@ -76,7 +76,8 @@ void printMessage(Display* display, const char* message, const char* fallback, V
   std::fprintf(stderr, format, value);
 }
 
-// Prints the error as Xlib's own handler does, line for line, and ends the process at once.
+// Prints the error as Xlib's own handler does, line for line, and ends the process at once, as
+// Xlib's does, but for a request the server does not implement.
 int printAndEnd(Display* display, XErrorEvent* event) {
   char text[kTextSize];
   char name[kNameSize];
@@ -136,6 +137,8 @@ int printAndEnd(Display* display, XErrorEvent* event) {
   std::fputs("\n  ", stderr);
   printMessage(display, "CurrentSerial", "Current Serial #%lu", NextRequest(display) - 1);
   std::fputs("\n", stderr);
+  // A request the server does not implement has done nothing: Xlib reports it and goes on too.
+  if (event->error_code == BadImplementation) return 0;
   _exit(kXErrorStatus);
 }
 

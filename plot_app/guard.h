@@ -7,8 +7,8 @@
 void openStandardDescriptors();
 
 // Makes an X protocol error end the process at once with status 1, after printing it on standard
-// error in Xlib's words. Xlib's own handler calls exit(), whose clean-up can wait forever on a
-// lock that the failed GL call holds.
+// error in Xlib's words; an unimplemented request is only reported, as Xlib does. Xlib's own
+// handler calls exit(), whose clean-up can wait forever on a lock that the failed GL call holds.
 void endOnXError();
 
 #endif  // PLOT_APP_GUARD_H
