@@ -179,6 +179,25 @@ INSTANTIATE_TEST_SUITE_P(
             "NoWidthLowerThanTheStrip", 0, 10, {0, 0, 0, -10}, "worldWidth = 0.000000", 0, 0, 0}),
     [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
+// The start frame from first principles: a 640 x 460 viewport shows 640 / 460 x 1.22 of x,
+// rounded to single precision, centred at pan 0.5; the ends and every vertex exactly.
+TEST_F(Plot, StartFrameDrawsTheCurveExactly) {
+  frameAt(640, 480);
+  const float worldWidth = static_cast<float>(640.0 / 460 * 1.22);
+  const float left = 0.5f * (8.0f - worldWidth) - 4.0f;
+  const float right = left + worldWidth;
+  const sim::Window& w = sim::window(main);
+  EXPECT_EQ(w.projection.left, static_cast<double>(left));
+  EXPECT_EQ(w.projection.right, static_cast<double>(right));
+  const std::vector<sim::Point> expected = expectedCurve(left, right);
+  const std::vector<sim::Point>& drawn = curve().vertices;
+  ASSERT_EQ(drawn.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(drawn[i].x, expected[i].x) << "vertex " << i;
+    EXPECT_EQ(drawn[i].y, expected[i].y) << "vertex " << i;
+  }
+}
+
 // The step never lands on 0 from a negative x (a float is never -0.01), so only a slice that
 // starts at 0 samples it: panned to the right end of the range with a slice 4 wide, [0, 4].
 TEST_F(Plot, SampleOnZeroIsTheCurvesLimit) {
