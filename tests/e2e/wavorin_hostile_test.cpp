@@ -25,8 +25,8 @@ using namespace wavorin_narration;
 constexpr int kTimeoutMs = 10000;
 // Output quiet this long means a burst of redraws is over.
 constexpr int kQuietMs = 300;
-// Window x, from the track's nearer end, of a press that pages: the knob's hot zone reaches 20
-// pixels before its lowest position (23) and 20 after its highest (length - 26).
+// Pixels from a track's end of a press that pages toward that end whenever the knob is away from
+// it: the knob's hot zone reaches 20 pixels either side of positions 23 to length - 26.
 constexpr int kPressFromEnd = 5;
 
 constexpr xh::Rgb kWhite = {255, 255, 255};  // the plot's background
@@ -46,7 +46,8 @@ class Hostile : public ::testing::Test {
     xh::killAndReap(&program_);
   }
 
-  // Starts wavorin and waits until its window shows the strip.
+  // Starts wavorin and waits until its window shows the strip: neither white nor the black of a
+  // window not drawn yet.
   void start(const xh::Environment& environment = wavorin_environment::programEnvironment()) {
     std::string error;
     ASSERT_TRUE(xh::spawn(&program_, WAVORIN_PATH, {}, xh::gServer.name, &error, environment))
