@@ -56,6 +56,9 @@ struct GLUIslider {
   int placed_w;             // width of the slider's window as the last layout placed it
   int placed_h;             // height of the slider's window as the last layout placed it
   GLUIframe drawn;          // size of the last frame drawn, to draw once more after a resize
+  int placed_x;             // x of the slider's window in the parent as last placed
+  int placed_y;             // y of the slider's window in the parent as last placed
+  int serial;               // the slider's own number, never reused, carried by its timers
 };
 
 // ---- creation and removal --------------------------------------------------------------------

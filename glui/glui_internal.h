@@ -31,6 +31,13 @@ constexpr int kDragEndMargin = 6;
 constexpr unsigned kRepeatDelayMs = 500;
 // Delay in milliseconds between repeated pages while the button stays down.
 constexpr unsigned kRepeatIntervalMs = 20;
+// Buttons GLUT reports for the wheel's notches, each as a press and a release.
+constexpr int kWheelUp = 3;
+constexpr int kWheelDown = 4;
+constexpr int kWheelLeft = 5;
+constexpr int kWheelRight = 6;
+// Pixels an arrow key moves the knob.
+constexpr int kKeyStep = 1;
 
 // ---- toolkit-wide state ----------------------------------------------------------------------
 
@@ -39,6 +46,11 @@ extern GLUIslider* _gluiHit;      // the slider whose knob is being dragged, or 
 extern int _gluiX;                // drag anchor of a horizontal slider, drawing coordinates
 extern int _gluiY;                // drag anchor of a vertical slider, drawing coordinates
 extern int _gluiMouseDown;        // paging direction of the held button: -1, 0 or +1
+extern GLUIslider* _gluiPaged;    // the slider the held button pages, or none
+extern int _gluiLastSerial;       // serial of the newest slider; 0 before the first
+// The application's handlers for keys the sliders do not use, or none.
+extern void (*_gluiKeyboardHandler)(unsigned char key, int x, int y);
+extern void (*_gluiSpecialHandler)(int key, int x, int y);
 
 // ---- registry --------------------------------------------------------------------------------
 
@@ -46,9 +58,13 @@ extern int _gluiMouseDown;        // paging direction of the held button: -1, 0 
 GLUIslider* _gluiCurrentSlider();
 // The slider whose subwindow is `window`, or none, silently.
 GLUIslider* _glutSliderFromWindow(int window);
+// The slider of a serial, or none: a removed slider's serial names nothing, ever again.
+GLUIslider* _gluiSliderFromSerial(int serial);
 
 // ---- knob arithmetic -------------------------------------------------------------------------
 
+// A fraction within [0, 1]: outside it the nearer end, NaN as 0, never a negative zero.
+float _gluiClampFraction(float percent);
 // Keeps the knob within [23, length - 26], the upper bound winning on short tracks.
 void _gluiConstrainKnob(GLUIslider* slider);
 // The knob's fraction: finite, within [0, 1], and 0 on a track with no travel.
@@ -61,6 +77,9 @@ int _gluiHitKnob(const GLUIslider* slider, int x, int y);
 void _gluiConvertY(const GLUIslider* slider, int* y);
 // Moves the knob one page toward the start (direction -1) or the end (+1), constrained.
 void _gluiPageKnob(GLUIslider* slider, int direction);
+// After the user moved the knob: keeps its fraction, redraws the slider and calls the callback
+// with the parent current. The callback may remove the slider: touch it no more afterwards.
+void _gluiReportChange(GLUIslider* slider);
 
 // ---- drawing ---------------------------------------------------------------------------------
 
@@ -79,8 +98,15 @@ void _gluiMotion(int x, int y);
 void _gluiPassive(int x, int y);
 // Pointer entering or leaving a slider window: clears the highlight.
 void _gluiEntry(int state);
-// Auto-repeat tick; `value` is the paged slider's window id.
+// Auto-repeat tick; `value` is the paged slider's serial.
 void _gluiTimer(int value);
+
+// ---- keys ------------------------------------------------------------------------------------
+
+// Keyboard handler of every slider window: hands every key on to the application's.
+void _gluiKeyboard(unsigned char key, int x, int y);
+// Special-key handler: the arrows, Page Up and Down, Home and End move the knob; others go on.
+void _gluiSpecial(int key, int x, int y);
 
 }  // namespace glui_internal
 

@@ -1,24 +1,43 @@
-// Pointer handling: dragging the knob, paging with auto-repeat, and the hover highlight.
+// Pointer handling: dragging the knob, paging with auto-repeat, the wheel and the hover highlight.
 #include <GL/glut.h>
 
 #include "glui/glui_internal.h"
 
 namespace glui_internal {
 
-// Redraws the slider and tells the application the knob's fraction, with the parent current.
-static void reportChange(const GLUIslider* slider) {
-  // Making a window current binds its GL context, which costs: skip it when it already is.
-  if (glutGetWindow() != slider->window) glutSetWindow(slider->window);
-  glutPostRedisplay();
+void _gluiReportChange(GLUIslider* slider) {
+  slider->percent = _gluiKnobPercent(slider);
+  // Asked of the slider's window without making it current, which would bind its GL context.
+  glutPostWindowRedisplay(slider->window);
   glutSetWindow(slider->parent);
-  if (slider->update) slider->update(_gluiKnobPercent(slider));
+  if (slider->update) slider->update(slider->percent);
+}
+
+// ---- the wheel -------------------------------------------------------------------------------
+
+static bool isWheel(int button) {
+  return button >= kWheelUp && button <= kWheelRight;
+}
+
+// One notch pages toward the end (up, right) or the start (down, left), wherever the pointer is.
+// It leaves a drag or a held page alone, and while a knob is dragged it keeps the knob under
+// the pointer.
+static void wheelNotch(GLUIslider* slider, int button) {
+  if (_gluiHit) return;
+  _gluiPageKnob(slider, button == kWheelUp || button == kWheelRight ? 1 : -1);
+  _gluiReportChange(slider);
 }
 
 // ---- buttons and dragging --------------------------------------------------------------------
 
-void _gluiMouse(int /*button*/, int state, int x, int y) {
+void _gluiMouse(int button, int state, int x, int y) {
   GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
+  // A notch comes as a press and a release; the release means nothing.
+  if (isWheel(button)) {
+    if (state == GLUT_DOWN) wheelNotch(slider, button);
+    return;
+  }
   _gluiConvertY(slider, &y);
 
   // Every press and every release ends the drag or paging of any slider.
@@ -26,6 +45,7 @@ void _gluiMouse(int /*button*/, int state, int x, int y) {
   _gluiY = y;
   _gluiHit = nullptr;
   _gluiMouseDown = 0;
+  _gluiPaged = nullptr;
   if (state != GLUT_DOWN) {
     slider->lit = 0;
     return;
@@ -36,10 +56,11 @@ void _gluiMouse(int /*button*/, int state, int x, int y) {
     _gluiHit = slider;
   } else {
     _gluiPageKnob(slider, side);
+    _gluiMouseDown = side;
+    _gluiPaged = slider;
+    glutTimerFunc(kRepeatDelayMs, _gluiTimer, slider->serial);
   }
-  reportChange(slider);
-  _gluiMouseDown = side;
-  if (side != 0) glutTimerFunc(kRepeatDelayMs, _gluiTimer, slider->window);
+  _gluiReportChange(slider);
 }
 
 void _gluiMotion(int x, int y) {
@@ -59,7 +80,7 @@ void _gluiMotion(int x, int y) {
     anchor = p;
   }
   _gluiConstrainKnob(slider);
-  reportChange(slider);
+  _gluiReportChange(slider);
 }
 
 // ---- hover -----------------------------------------------------------------------------------
@@ -82,14 +103,15 @@ void _gluiEntry(int /*state*/) {
 // ---- auto-repeat -----------------------------------------------------------------------------
 
 void _gluiTimer(int value) {
-  GLUIslider* slider = _glutSliderFromWindow(value);
+  // A removed slider's serial names nothing, even when its window id has been handed out again.
+  GLUIslider* slider = _gluiSliderFromSerial(value);
   if (!slider) return;
   const float percent = _gluiKnobPercent(slider);
   if (_gluiMouseDown == 0 || !(percent > 0.0f && percent < 1.0f)) return;
 
   _gluiPageKnob(slider, _gluiMouseDown < 0 ? -1 : 1);
-  reportChange(slider);
   glutTimerFunc(kRepeatIntervalMs, _gluiTimer, value);
+  _gluiReportChange(slider);
 }
 
 }  // namespace glui_internal

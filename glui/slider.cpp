@@ -1,4 +1,4 @@
-// The slider record: registry, knob arithmetic, creation and layout.
+// The slider record: registry, knob arithmetic, creation, removal, values and layout.
 #include <GL/glut.h>
 
 #include <climits>
@@ -14,12 +14,23 @@ GLUIslider* _gluiHit = nullptr;
 int _gluiX = 0;
 int _gluiY = 0;
 int _gluiMouseDown = 0;
+GLUIslider* _gluiPaged = nullptr;
+int _gluiLastSerial = 0;
+void (*_gluiKeyboardHandler)(unsigned char, int, int) = nullptr;
+void (*_gluiSpecialHandler)(int, int, int) = nullptr;
 
 // ---- registry --------------------------------------------------------------------------------
 
 GLUIslider* _glutSliderFromWindow(int window) {
   for (GLUIslider* slider = _gluiSliders; slider; slider = slider->next) {
     if (slider->window == window) return slider;
+  }
+  return nullptr;
+}
+
+GLUIslider* _gluiSliderFromSerial(int serial) {
+  for (GLUIslider* slider = _gluiSliders; slider; slider = slider->next) {
+    if (slider->serial == serial) return slider;
   }
   return nullptr;
 }
@@ -39,6 +50,11 @@ static int truncateToInt(double value) {
   return static_cast<int>(value);
 }
 
+float _gluiClampFraction(float percent) {
+  if (!(percent > 0.0f)) return 0.0f;
+  return percent < 1.0f ? percent : 1.0f;
+}
+
 void _gluiConstrainKnob(GLUIslider* slider) {
   const long long highest = static_cast<long long>(slider->length) - kKnobEndGap;
   if (slider->knob > highest) {
@@ -51,10 +67,8 @@ void _gluiConstrainKnob(GLUIslider* slider) {
 float _gluiKnobPercent(const GLUIslider* slider) {
   const double travel = static_cast<double>(slider->length) - kNoTravelLength;
   if (!(travel > 0)) return 0.0f;
-  const float percent = static_cast<float>((static_cast<double>(slider->knob) - kKnobMin) / travel);
-  // Also turns a negative zero into a positive one.
-  if (!(percent > 0.0f)) return 0.0f;
-  return percent < 1.0f ? percent : 1.0f;
+  return _gluiClampFraction(
+      static_cast<float>((static_cast<double>(slider->knob) - kKnobMin) / travel));
 }
 
 int _gluiKnobPosition(const GLUIslider* slider, float percent) {
@@ -89,7 +103,7 @@ void _gluiPageKnob(GLUIslider* slider, int direction) {
   _gluiConstrainKnob(slider);
 }
 
-// ---- creation --------------------------------------------------------------------------------
+// ---- creation and removal --------------------------------------------------------------------
 
 // Smallest window side in pixels: the X server refuses a window of no pixels, and that error
 // ends the program.
@@ -100,6 +114,12 @@ static int windowSide(int placed) {
   return placed < kSmallestWindowSide ? kSmallestWindowSide : placed;
 }
 
+// A side for a new subwindow: a relative (negative) one as given, for the window system to
+// resolve from the parent's size until the first layout; otherwise one it accepts.
+static int createdSide(int requested) {
+  return requested < 0 ? requested : windowSide(requested);
+}
+
 static int createSlider(int type, int parent, int x, int y, int width, int height, float percent,
                         GLUIupdate update) {
   // calloc, not new: the toolkit needs no C++ runtime, so C programs link it as it is.
@@ -108,26 +128,40 @@ static int createSlider(int type, int parent, int x, int y, int width, int heigh
     std::puts("glui: out of memory for a slider");
     return 0;
   }
+  // A parent that names no window gets 0 back, and the current window stays as it was.
+  const int window = glutCreateSubWindow(parent, x, y, createdSide(width), createdSide(height));
+  if (window == 0) {
+    std::printf("glui: no window %d to hold a slider\n", parent);
+    std::free(slider);
+    return 0;
+  }
   slider->next = _gluiSliders;
   _gluiSliders = slider;
 
   slider->type = type;
   slider->parent = parent;
-  slider->window = glutCreateSubWindow(parent, x, y, width, height);
+  slider->window = window;
   slider->win_x = x;
   slider->win_y = y;
   slider->win_w = width;
   slider->win_h = height;
   slider->update = update;
   slider->lit = 0;
+  slider->placed_x = x;
+  slider->placed_y = y;
   slider->placed_w = windowSide(width);
   slider->placed_h = windowSide(height);
+  // Wraps only after two thousand million sliders, long after the oldest timers have fired.
+  _gluiLastSerial = _gluiLastSerial == INT_MAX ? 1 : _gluiLastSerial + 1;
+  slider->serial = _gluiLastSerial;
 
   glutDisplayFunc(_gluiDisplay);
   glutMouseFunc(_gluiMouse);
   glutMotionFunc(_gluiMotion);
   glutPassiveMotionFunc(_gluiPassive);
   glutEntryFunc(_gluiEntry);
+  glutKeyboardFunc(_gluiKeyboard);
+  glutSpecialFunc(_gluiSpecial);
   glDisable(GL_LIGHTING);
   glDisable(GL_DEPTH_TEST);
 
@@ -140,7 +174,8 @@ static int createSlider(int type, int parent, int x, int y, int width, int heigh
                                 : glutGet(GLUT_WINDOW_HEIGHT) + height - y;
   }
 
-  slider->knob = _gluiKnobPosition(slider, percent);
+  slider->percent = _gluiClampFraction(percent);
+  slider->knob = _gluiKnobPosition(slider, slider->percent);
   _gluiConstrainKnob(slider);
   return slider->window;
 }
@@ -161,6 +196,46 @@ int gluiVerticalSlider(int parent, int x, int y, int width, int height, float pe
   return createSlider(GLUI_VERTICAL, parent, x, y, width, height, percent, update);
 }
 
+void gluiDestroySlider(int window) {
+  GLUIslider** link = &_gluiSliders;
+  while (*link && (*link)->window != window) link = &(*link)->next;
+  GLUIslider* slider = *link;
+  // Like free(NULL): a window that holds no slider, or one already removed, is no error.
+  if (!slider) return;
+  *link = slider->next;
+
+  // Its drag or paging ends here; its pending timers find its serial gone and stop.
+  if (_gluiHit == slider) _gluiHit = nullptr;
+  if (_gluiPaged == slider) {
+    _gluiPaged = nullptr;
+    _gluiMouseDown = 0;
+  }
+  const int parent = slider->parent;
+  std::free(slider);
+
+  // freeglut leaves no window current when the current one is destroyed.
+  const bool wasCurrent = glutGetWindow() == window;
+  glutDestroyWindow(window);
+  if (wasCurrent) glutSetWindow(parent);
+}
+
+// ---- values ----------------------------------------------------------------------------------
+
+void gluiSetSlider(int window, float percent) {
+  GLUIslider* slider = _glutSliderFromWindow(window);
+  if (!slider) return;
+  slider->percent = _gluiClampFraction(percent);
+  slider->knob = _gluiKnobPosition(slider, slider->percent);
+  _gluiConstrainKnob(slider);
+  // Asked of the slider's window without making it current: that would bind its GL context.
+  glutPostWindowRedisplay(window);
+}
+
+float gluiGetSlider(int window) {
+  const GLUIslider* slider = _glutSliderFromWindow(window);
+  return slider ? slider->percent : -1.0f;
+}
+
 // ---- layout ----------------------------------------------------------------------------------
 
 // A requested position: as given, or from the far edge when negative.
@@ -173,8 +248,20 @@ static int placedSize(int requested, int position, int parentSize) {
   return requested < 0 ? parentSize + requested - position : requested;
 }
 
+// True when `window` is the parent of some slider.
+static bool holdsSliders(int window) {
+  for (const GLUIslider* slider = _gluiSliders; slider; slider = slider->next) {
+    if (slider->parent == window) return true;
+  }
+  return false;
+}
+
 void gluiReshape(int width, int height) {
+  // From a window's reshape handler the size is that window's: leave other windows' sliders be.
+  const int current = glutGetWindow();
+  const bool onlyCurrent = current != 0 && holdsSliders(current);
   for (GLUIslider* slider = _gluiSliders; slider; slider = slider->next) {
+    if (onlyCurrent && slider->parent != current) continue;
     glutSetWindow(slider->parent);
     const int x = placedPosition(slider->win_x, slider->win_w, width);
     const int y = placedPosition(slider->win_y, slider->win_h, height);
@@ -184,12 +271,14 @@ void gluiReshape(int width, int height) {
     glutSetWindow(slider->window);
     glutPositionWindow(x, y);
     glutReshapeWindow(windowSide(w), windowSide(h));
+    slider->placed_x = x;
+    slider->placed_y = y;
     slider->placed_w = windowSide(w);
     slider->placed_h = windowSide(h);
 
-    const float percent = _gluiKnobPercent(slider);
+    // From the kept fraction, not from the old knob: truncation then costs a pixel only once.
     slider->length = slider->type == GLUI_HORIZONTAL ? w : h;
-    slider->knob = _gluiKnobPosition(slider, percent);
+    slider->knob = _gluiKnobPosition(slider, slider->percent);
     _gluiConstrainKnob(slider);
 
     glViewport(0, 0, w, h);

@@ -1,5 +1,6 @@
-// Randomized sequences of presses, releases, motions, hovers, timer ticks and reshapes against the
-// toolkit on the simulated window system, with the toolkit's invariants checked after every event.
+// Randomized sequences of presses, releases, motions, hovers, wheel notches, keys, timer ticks and
+// reshapes against the toolkit on the simulated window system, with the toolkit's invariants
+// checked after every event.
 //
 // Every sequence comes from a seed and is reproducible. A failure prints the seed and the shortest
 // failing prefix of the sequence, found by replaying prefixes from a fresh start. A sanitizer
@@ -61,6 +62,13 @@ constexpr int kLargestParent = 900;
 constexpr int kLargestTinySide = 80;
 // Track lengths a reshape aims one slider at: no track, exactly no travel, and around it.
 constexpr int kTargetLengths[] = {-3, -1, 0, 1, 48, 49, 50, 51};
+// The wheel's buttons as GLUT reports them.
+constexpr int kWheelButtons[] = {kWheelUp, kWheelDown, kWheelLeft, kWheelRight};
+// Special keys a sequence presses: those that move a knob, and two that go on to the parent.
+constexpr int kSpecialKeys[] = {GLUT_KEY_LEFT,      GLUT_KEY_RIGHT,   GLUT_KEY_UP,
+                                GLUT_KEY_DOWN,      GLUT_KEY_PAGE_UP, GLUT_KEY_PAGE_DOWN,
+                                GLUT_KEY_HOME,      GLUT_KEY_END,     GLUT_KEY_F1,
+                                GLUT_KEY_INSERT};
 
 // ---- random numbers --------------------------------------------------------------------------
 
@@ -184,13 +192,13 @@ Layout makeLayout(Random* random, Family family) {
 
 // ---- events ----------------------------------------------------------------------------------
 
-enum class Kind { kPress, kRelease, kDrag, kHover, kEnter, kTick, kReshape };
+enum class Kind { kPress, kRelease, kDrag, kHover, kEnter, kWheel, kSpecial, kTick, kReshape };
 
 struct Event {
   Kind kind;
-  int slider;  // index in the layout: press, hover, enter
+  int slider;  // index in the layout: press, hover, enter, wheel, special key
   int x, y;    // pointer position; the delay of a tick; the size of a reshape
-  int button;  // press: the button; enter: the entry state
+  int button;  // press and wheel: the button; enter: the entry state; special: the key
 };
 
 std::string describe(const Event& event) {
@@ -212,6 +220,14 @@ std::string describe(const Event& event) {
     case Kind::kEnter:
       text << "enter(slider " << event.slider << ", state " << event.button << ")";
       break;
+    case Kind::kWheel:
+      text << "wheel(slider " << event.slider << ", button " << event.button << ", " << event.x
+           << ", " << event.y << ")";
+      break;
+    case Kind::kSpecial:
+      text << "special(slider " << event.slider << ", key " << event.button << ", " << event.x
+           << ", " << event.y << ")";
+      break;
     case Kind::kTick:
       text << "tick(" << event.x << " ms)";
       break;
@@ -228,8 +244,10 @@ struct World {
   int parent = 0;
   std::vector<int> windows;  // each slider's window, in layout order
   std::vector<bool> withCallback;
-  int grabbed = -1;  // the slider that the held button pressed, or -1
-  int chains = 0;    // auto-repeat timer chains alive, as the model counts them
+  int grabbed = -1;   // the slider that the held button pressed, or -1
+  int dragging = -1;  // the slider whose knob the held button drags, or -1
+  int chains = 0;     // auto-repeat timer chains alive, as the model counts them
+  std::vector<float> fractions;  // each slider's fraction, as last set or reported
 };
 
 // What the events of one family reached, over all its sequences.
@@ -267,6 +285,8 @@ World build(const Layout& layout) {
                                                 request.height, request.percent, update);
     world.windows.push_back(window);
     world.withCallback.push_back(request.withCallback);
+    const float percent = std::isnan(request.percent) ? 0.0f : request.percent;
+    world.fractions.push_back(percent < 0.0f ? 0.0f : percent > 1.0f ? 1.0f : percent);
   }
   // The window system reshapes a new window before it first draws it.
   sim::reshape(world.parent, layout.width, layout.height);
@@ -281,6 +301,12 @@ float modelFraction(long long knob, long long length) {
   const double travel = static_cast<double>(length) - kNoTravelLength;
   if (!(travel > 0)) return 0.0f;
   return static_cast<float>((static_cast<double>(knob) - kKnobMin) / travel);
+}
+
+// The knob for a fraction in [0, 1], truncated toward zero.
+long long modelPosition(float fraction, long long length) {
+  return static_cast<long long>((static_cast<double>(length) - kNoTravelLength) * fraction +
+                                kKnobMin);
 }
 
 long long modelConstrain(long long knob, long long length) {
@@ -319,8 +345,7 @@ struct Due {
 
 // The callbacks a tick of `ms` brings, with the knobs it leaves; fires the model's timers in the
 // order the window system fires them.
-std::vector<Due> modelTick(const World& world, long long ms, std::vector<long long>* knobs,
-                           int* chains) {
+std::vector<Due> modelTick(World* world, long long ms, std::vector<long long>* knobs) {
   struct Pending {
     long long due, order;
     int slider;
@@ -328,8 +353,8 @@ std::vector<Due> modelTick(const World& world, long long ms, std::vector<long lo
   std::vector<Pending> pending;
   long long order = 0;
   for (const sim::Timer& timer : sim::pendingTimers()) {
-    for (size_t i = 0; i < world.windows.size(); ++i) {
-      if (world.windows[i] == timer.value) {
+    for (size_t i = 0; i < world->windows.size(); ++i) {
+      if (recordOf(*world, static_cast<int>(i))->serial == timer.value) {
         pending.push_back({timer.due, order++, static_cast<int>(i)});
       }
     }
@@ -349,14 +374,15 @@ std::vector<Due> modelTick(const World& world, long long ms, std::vector<long lo
     const Pending timer = pending[first];
     pending.erase(pending.begin() + static_cast<long>(first));
     const size_t s = static_cast<size_t>(timer.slider);
-    const long long length = recordOf(world, timer.slider)->length;
+    const long long length = recordOf(*world, timer.slider)->length;
     const float fraction = modelFraction((*knobs)[s], length);
     if (_gluiMouseDown == 0 || !(fraction > 0.0f && fraction < 1.0f)) {
-      --*chains;
+      --world->chains;
       continue;
     }
     (*knobs)[s] = modelPage((*knobs)[s], length, _gluiMouseDown < 0 ? -1 : 1);
-    if (world.withCallback[s]) {
+    world->fractions[s] = modelFraction((*knobs)[s], length);
+    if (world->withCallback[s]) {
       dues.push_back(
           {timer.slider, length >= kShortestTravelTrack, modelFraction((*knobs)[s], length)});
     }
@@ -392,11 +418,13 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
           side == 0 ? slider->knob : modelPage(slider->knob, slider->length, side);
       sim::press(world->windows[s], event.x, event.y, event.button);
       world->grabbed = event.slider;
+      world->dragging = side == 0 ? event.slider : -1;
       if (world->withCallback[s]) {
         dues.push_back({event.slider, slider->length >= kShortestTravelTrack,
                         modelFraction(knob, slider->length)});
       }
       knobs[s] = knob;
+      world->fractions[s] = modelFraction(knob, slider->length);
       if (side != 0) ++world->chains;
       if (_gluiHit != (side == 0 ? slider : nullptr)) failure << "the press left _gluiHit wrong; ";
       if (_gluiMouseDown != side)
@@ -408,6 +436,7 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       GLUIslider* slider = recordOf(*world, world->grabbed);
       sim::release(event.x, event.y);
       world->grabbed = -1;
+      world->dragging = -1;
       if (_gluiHit || _gluiMouseDown != 0) failure << "the release left a drag or paging on; ";
       if (slider->lit) failure << "the release left the knob lit; ";
       break;
@@ -418,6 +447,7 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       if (dragged) {
         const int d = indexOf(*world, dragged);
         knobs[static_cast<size_t>(d)] = dragged->knob;
+        world->fractions[static_cast<size_t>(d)] = modelFraction(dragged->knob, dragged->length);
         if (world->withCallback[static_cast<size_t>(d)]) {
           dues.push_back({d, dragged->length >= kShortestTravelTrack,
                           modelFraction(dragged->knob, dragged->length)});
@@ -431,15 +461,73 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
     case Kind::kEnter:
       sim::enter(world->windows[static_cast<size_t>(event.slider)], event.button);
       break;
+    case Kind::kWheel:
+    case Kind::kSpecial: {
+      // The wheel goes to the window the held button pressed; a key to the one under the pointer.
+      const int index = event.kind == Kind::kWheel && world->grabbed >= 0 ? world->grabbed
+                                                                           : event.slider;
+      const size_t s = static_cast<size_t>(index);
+      const GLUIslider* slider = recordOf(*world, index);
+      const long long length = slider->length;
+      long long knob = knobs[s];
+      bool moves = true;
+      if (event.kind == Kind::kWheel) {
+        // A drag keeps the knob under the pointer: the wheel leaves it alone.
+        moves = world->dragging < 0;
+        const bool up = event.button == kWheelUp || event.button == kWheelRight;
+        if (moves) knob = modelPage(knob, length, up ? 1 : -1);
+      } else {
+        switch (event.button) {
+          case GLUT_KEY_LEFT:
+          case GLUT_KEY_DOWN:
+            knob = modelConstrain(knob - 1, length);
+            break;
+          case GLUT_KEY_RIGHT:
+          case GLUT_KEY_UP:
+            knob = modelConstrain(knob + 1, length);
+            break;
+          case GLUT_KEY_PAGE_DOWN:
+            knob = modelPage(knob, length, -1);
+            break;
+          case GLUT_KEY_PAGE_UP:
+            knob = modelPage(knob, length, 1);
+            break;
+          case GLUT_KEY_HOME:
+            knob = modelConstrain(kKnobMin, length);
+            break;
+          case GLUT_KEY_END:
+            knob = modelConstrain(length - kKnobEndGap, length);
+            break;
+          default:
+            moves = false;
+        }
+      }
+      if (event.kind == Kind::kWheel) {
+        sim::wheel(world->windows[static_cast<size_t>(event.slider)], event.button, event.x,
+                   event.y);
+      } else {
+        sim::special(world->windows[s], event.button, event.x, event.y);
+      }
+      if (moves) {
+        knobs[s] = knob;
+        world->fractions[s] = modelFraction(knob, length);
+        if (world->withCallback[s]) {
+          dues.push_back({index, length >= kShortestTravelTrack, modelFraction(knob, length)});
+        }
+      }
+      break;
+    }
     case Kind::kTick:
-      dues = modelTick(*world, event.x, &knobs, &world->chains);
+      dues = modelTick(world, event.x, &knobs);
       sim::advance(event.x);
       coverage->repeats += static_cast<long long>(dues.size());
       break;
     case Kind::kReshape:
       sim::reshape(world->parent, event.x, event.y);
+      // Each knob from its kept fraction, with the track's new length.
       for (size_t i = 0; i < world->windows.size(); ++i) {
-        knobs[i] = recordOf(*world, static_cast<int>(i))->knob;
+        const long long length = recordOf(*world, static_cast<int>(i))->length;
+        knobs[i] = modelConstrain(modelPosition(world->fractions[i], length), length);
       }
       break;
   }
@@ -475,6 +563,11 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
     if (slider->knob != knobs[i]) {
       failure << "slider " << i << " knob " << slider->knob << ", expected " << knobs[i] << "; ";
     }
+    if (slider->percent != world->fractions[i] ||
+        gluiGetSlider(slider->window) != world->fractions[i]) {
+      failure << "slider " << i << " keeps fraction " << fraction(slider->percent) << ", expected "
+              << fraction(world->fractions[i]) << "; ";
+    }
     const long long length = slider->length;
     if (length >= kNoTravelLength &&
         !(slider->knob >= kKnobMin && slider->knob <= length - kKnobEndGap)) {
@@ -493,7 +586,7 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
     failure << timers.size() << " timers pending, expected " << world->chains << "; ";
   }
   for (const sim::Timer& timer : timers) {
-    if (timer.handler != _gluiTimer || !_glutSliderFromWindow(timer.value)) {
+    if (timer.handler != _gluiTimer || !_gluiSliderFromSerial(timer.value)) {
       failure << "a timer that names no slider (" << timer.value << "); ";
     }
   }
@@ -591,6 +684,11 @@ Event nextEvent(const World& world, Random* random) {
       event.button = GLUT_MIDDLE_BUTTON;
       return event;
     }
+    if (roll < 74) {
+      event = pointerEvent(world, Kind::kWheel, world.grabbed, random);
+      event.button = pick(random, kWheelButtons);
+      return event;
+    }
   } else {
     if (roll < 30) {
       event = pointerEvent(world, Kind::kPress, between(random, 0, sliders - 1), random);
@@ -603,6 +701,17 @@ Event nextEvent(const World& world, Random* random) {
       return {Kind::kEnter, between(random, 0, sliders - 1), 0, 0,
               chance(random, 50) ? GLUT_ENTERED : GLUT_LEFT};
     }
+    if (roll < 60) {
+      event = pointerEvent(world, Kind::kWheel, between(random, 0, sliders - 1), random);
+      event.button = pick(random, kWheelButtons);
+      return event;
+    }
+  }
+  // Keys go to the window under the pointer, with a button held or not.
+  if (roll >= 74 && roll < 78) {
+    event = pointerEvent(world, Kind::kSpecial, between(random, 0, sliders - 1), random);
+    event.button = pick(random, kSpecialKeys);
+    return event;
   }
   if (roll < 88) {
     event.kind = Kind::kTick;

@@ -17,7 +17,6 @@ struct State {
   std::unordered_map<int, Window> windows;
   std::vector<int> order;
   int current = 0;
-  int nextId = 1;
   int grab = 0;
   int grabButton = 0;
   long long clock = 0;
@@ -59,7 +58,8 @@ Window newWindow(int id, int parent, int x, int y, int width, int height) {
 
 int addWindow(int parent, int x, int y, int width, int height) {
   State& s = state();
-  const int id = s.nextId++;
+  int id = 1;
+  while (s.windows.count(id)) ++id;
   s.windows[id] = newWindow(id, parent, x, y, width, height);
   s.order.push_back(id);
   s.current = id;
@@ -146,8 +146,10 @@ void display(int id) {
 }
 
 void runRedisplays() {
-  for (int id : state().order) {
-    if (window(id).redisplayPending) display(id);
+  // A copy: a display handler may destroy windows.
+  const std::vector<int> order = state().order;
+  for (int id : order) {
+    if (exists(id) && window(id).redisplayPending) display(id);
   }
 }
 
@@ -173,6 +175,21 @@ void release(int x, int y) {
 
 void hover(int id, int x, int y) {
   dispatch(id, &Window::passive, x, y);
+}
+
+void wheel(int id, int button, int x, int y) {
+  const int target = state().grab != 0 ? state().grab : id;
+  dispatch(target, &Window::mouse, button, static_cast<int>(GLUT_DOWN), x, y);
+  // The press may have destroyed the window.
+  if (exists(target)) dispatch(target, &Window::mouse, button, static_cast<int>(GLUT_UP), x, y);
+}
+
+void key(int id, unsigned char pressed, int x, int y) {
+  dispatch(id, &Window::keyboard, pressed, x, y);
+}
+
+void special(int id, int pressed, int x, int y) {
+  dispatch(id, &Window::special, pressed, x, y);
 }
 void enter(int id, int entryState) {
   dispatch(id, &Window::entry, entryState);
@@ -234,11 +251,34 @@ int glutCreateWindow(const char* title) {
 }
 
 int glutCreateSubWindow(int window, int x, int y, int width, int height) {
-  if (!sim::exists(window)) {
-    sim::refuse("glutCreateSubWindow in unknown window " + std::to_string(window));
-    return 0;
-  }
+  // freeglut answers an unknown parent with 0, quietly, and changes nothing.
+  if (!sim::exists(window)) return 0;
+  // X refuses a window of no pixels, and that error ends the program; freeglut makes a negative
+  // side positive from the parent's size, and only a computed 0 is refused there.
+  if (width == 0 || height == 0) sim::refuse("glutCreateSubWindow with a side of 0");
   return sim::addWindow(window, x, y, width, height);
+}
+
+void glutDestroyWindow(int window) {
+  sim::State& s = state();
+  if (!sim::exists(window)) {
+    sim::refuse("glutDestroyWindow of unknown window " + std::to_string(window));
+    return;
+  }
+  // The window and, with it, every window inside it.
+  std::vector<int> doomed = {window};
+  for (size_t i = 0; i < doomed.size(); ++i) {
+    for (int id : s.order) {
+      if (sim::window(id).parent == doomed[i]) doomed.push_back(id);
+    }
+  }
+  for (int id : doomed) {
+    s.windows.erase(id);
+    s.order.erase(std::find(s.order.begin(), s.order.end(), id));
+    // freeglut leaves no window current when the current one goes.
+    if (s.current == id) s.current = 0;
+    if (s.grab == id) s.grab = 0;
+  }
 }
 
 void glutPositionWindow(int x, int y) {
@@ -250,6 +290,7 @@ void glutPositionWindow(int x, int y) {
 
 void glutReshapeWindow(int width, int height) {
   if (sim::onReshapeWindow) sim::onReshapeWindow(width, height);
+  if (width <= 0 || height <= 0) sim::refuse("glutReshapeWindow to a side of 0 or less");
   if (sim::Window* w = sim::currentFor("glutReshapeWindow")) {
     w->width = width;
     w->height = height;
@@ -273,6 +314,12 @@ void glutPassiveMotionFunc(void (*callback)(int, int)) {
 }
 void glutEntryFunc(void (*callback)(int)) {
   if (sim::Window* w = sim::currentFor("glutEntryFunc")) w->entry = callback;
+}
+void glutKeyboardFunc(void (*callback)(unsigned char, int, int)) {
+  if (sim::Window* w = sim::currentFor("glutKeyboardFunc")) w->keyboard = callback;
+}
+void glutSpecialFunc(void (*callback)(int, int, int)) {
+  if (sim::Window* w = sim::currentFor("glutSpecialFunc")) w->special = callback;
 }
 
 int glutGetWindow() {
@@ -301,6 +348,16 @@ void glutPostRedisplay() {
     w->redisplayPending = true;
     ++w->redisplayRequests;
   }
+}
+
+void glutPostWindowRedisplay(int window) {
+  if (!sim::exists(window)) {
+    sim::refuse("glutPostWindowRedisplay of unknown window " + std::to_string(window));
+    return;
+  }
+  sim::Window& w = sim::window(window);
+  w.redisplayPending = true;
+  ++w.redisplayRequests;
 }
 
 void glutSwapBuffers() {

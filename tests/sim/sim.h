@@ -1,8 +1,9 @@
 // A simulated window system: definitions of the GLUT, GL and GLU calls the toolkit and the plot
 // make, linked into the unit tests in place of the real libraries. It models windows and
-// subwindows, the current window, each window's own drawing state, redisplay requests, pointer
-// events with the press's grab, and one-shot timers on a virtual clock; and it records what each
-// window draws, so a test can assert on what the window would show.
+// subwindows and their destruction, the current window, each window's own drawing state,
+// redisplay requests, pointer events with the press's grab, the wheel, keys, and one-shot timers
+// on a virtual clock; and it records what each window draws, so a test can assert on what the
+// window would show.
 #ifndef TESTS_SIM_SIM_H
 #define TESTS_SIM_SIM_H
 
@@ -53,6 +54,8 @@ struct Window {
   void (*motion)(int, int);
   void (*passive)(int, int);
   void (*entry)(int);
+  void (*keyboard)(unsigned char, int, int);
+  void (*special)(int, int, int);
 
   // Drawing context, private to the window.
   float clearColour[4];
@@ -79,7 +82,9 @@ struct Timer {
 
 // ---- set-up and inspection ---------------------------------------------------------------------
 
-// Forgets every window, timer and error, and sets the clock to 0.
+// Forgets every window, timer and error, and sets the clock to 0. A new window takes the lowest
+// id no window holds, so the id of a destroyed window comes back, as in the original GLUT
+// (freeglut counts on instead): the stricter of the two for code that keeps ids.
 void reset();
 // The window of an id; fails the test when there is none.
 Window& window(int id);
@@ -114,6 +119,13 @@ void drag(int x, int y);
 void release(int x, int y);
 void hover(int id, int x, int y);
 void enter(int id, int state);
+// One notch of the wheel as GLUT reports it, a press and a release of `button` (3 up, 4 down,
+// 5 left, 6 right); while a button is held it goes to the pressed window, grab unchanged.
+void wheel(int id, int button, int x, int y);
+// A key, or a special key (GLUT_KEY_...), over window `id` at (x, y): keys go to the window under
+// the pointer, whatever button is held.
+void key(int id, unsigned char key, int x, int y);
+void special(int id, int key, int x, int y);
 
 // ---- clock -----------------------------------------------------------------------------------
 

@@ -18,6 +18,10 @@ void resetToolkit() {
   _gluiX = 0;
   _gluiY = 0;
   _gluiMouseDown = 0;
+  _gluiPaged = nullptr;
+  _gluiLastSerial = 0;
+  _gluiKeyboardHandler = nullptr;
+  _gluiSpecialHandler = nullptr;
   windowWidth = 0;
   windowHeight = 0;
   sliderValue = 0.5f;

@@ -126,12 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Layout, KeepsTheFractionAcrossSizes) {
   const int parent = makeParent(640, 480);
   const int window = gluiHorizontalSlider(parent, 10, 0, -10, 20, 0.25f, test::recordUpdate);
+  // Each knob is (length - 49) * 0.25 + 23, truncated, then constrained; a track with no travel
+  // holds the knob at its end but keeps the fraction for the next size.
   const struct {
     int width, knob;
-  } steps[] = {{640, 165}, {1010, 257}, {110, 33}, {69, 23}, {30, -16}, {640, 23}};
+  } steps[] = {{640, 165}, {1010, 258}, {110, 33}, {69, 23}, {30, -16}, {640, 165}};
   for (const auto& step : steps) {
     sim::reshape(parent, step.width, 480);
     EXPECT_EQ(record(window)->knob, step.knob) << "parent width " << step.width;
+    EXPECT_EQ(record(window)->percent, 0.25f);
   }
   EXPECT_TRUE(reports().empty());
 }

@@ -78,7 +78,7 @@ TEST_P(Paging, PressBesideTheKnobPagesTowardThePointerAndArmsTheRepeat) {
   EXPECT_EQ(_gluiHit, nullptr);
   ASSERT_EQ(sim::pendingTimers().size(), 1u);
   EXPECT_EQ(sim::pendingTimers()[0].due, 500);
-  EXPECT_EQ(sim::pendingTimers()[0].value, strip) << "the timer names its slider by window id";
+  EXPECT_EQ(sim::pendingTimers()[0].value, knob()->serial) << "the timer names its slider";
   expectEveryReportWithTheParentCurrent();
 }
 
@@ -238,9 +238,9 @@ TEST_F(Pointer, HandlersOutsideASliderPrintAndTouchNothing) {
   _gluiHit = nullptr;
 }
 
-TEST_F(Pointer, TimerForAnUnknownWindowEndsItsChain) {
+TEST_F(Pointer, TimerForAnUnknownSliderEndsItsChain) {
   _gluiMouseDown = -1;
-  _gluiTimer(strip + 100);
+  _gluiTimer(knob()->serial + 100);
   EXPECT_TRUE(reports().empty());
   EXPECT_TRUE(sim::pendingTimers().empty());
   EXPECT_EQ(knob()->knob, 308);

@@ -1,0 +1,78 @@
+// Keys over a slider: the arrows, Page Up and Down, Home and End move the knob; every other key
+// goes on to the application, as if its window had received it.
+#include <GL/glut.h>
+
+#include "glui/glui_internal.h"
+
+namespace glui_internal {
+
+// The pointer's position in the parent's pixels, from the slider window's place in it.
+static void toParent(const GLUIslider* slider, int* x, int* y) {
+  *x += slider->placed_x;
+  *y += slider->placed_y;
+}
+
+void _gluiKeyboard(unsigned char key, int x, int y) {
+  GLUIslider* slider = _gluiCurrentSlider();
+  if (!slider || !_gluiKeyboardHandler) return;
+  toParent(slider, &x, &y);
+  glutSetWindow(slider->parent);
+  _gluiKeyboardHandler(key, x, y);
+}
+
+// Moves the knob for a slider key and returns true; false for a key the slider does not use.
+static bool moveForKey(GLUIslider* slider, int key) {
+  switch (key) {
+    case GLUT_KEY_LEFT:
+    case GLUT_KEY_DOWN:
+      slider->knob -= kKeyStep;
+      break;
+    case GLUT_KEY_RIGHT:
+    case GLUT_KEY_UP:
+      slider->knob += kKeyStep;
+      break;
+    case GLUT_KEY_PAGE_DOWN:
+      _gluiPageKnob(slider, -1);
+      return true;
+    case GLUT_KEY_PAGE_UP:
+      _gluiPageKnob(slider, 1);
+      return true;
+    case GLUT_KEY_HOME:
+      slider->knob = kKnobMin;
+      break;
+    case GLUT_KEY_END:
+      slider->knob = slider->length - kKnobEndGap;
+      break;
+    default:
+      return false;
+  }
+  _gluiConstrainKnob(slider);
+  return true;
+}
+
+void _gluiSpecial(int key, int x, int y) {
+  GLUIslider* slider = _gluiCurrentSlider();
+  if (!slider) return;
+  if (moveForKey(slider, key)) {
+    _gluiReportChange(slider);
+    return;
+  }
+  if (!_gluiSpecialHandler) return;
+  toParent(slider, &x, &y);
+  glutSetWindow(slider->parent);
+  _gluiSpecialHandler(key, x, y);
+}
+
+}  // namespace glui_internal
+
+// ---- public interface ------------------------------------------------------------------------
+
+using namespace glui_internal;
+
+void gluiKeyboardFunc(void (*keyboard)(unsigned char key, int x, int y)) {
+  _gluiKeyboardHandler = keyboard;
+}
+
+void gluiSpecialFunc(void (*special)(int key, int x, int y)) {
+  _gluiSpecialHandler = special;
+}
