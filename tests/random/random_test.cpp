@@ -65,10 +65,9 @@ constexpr int kTargetLengths[] = {-3, -1, 0, 1, 48, 49, 50, 51};
 // The wheel's buttons as GLUT reports them.
 constexpr int kWheelButtons[] = {kWheelUp, kWheelDown, kWheelLeft, kWheelRight};
 // Special keys a sequence presses: those that move a knob, and two that go on to the parent.
-constexpr int kSpecialKeys[] = {GLUT_KEY_LEFT,      GLUT_KEY_RIGHT,   GLUT_KEY_UP,
-                                GLUT_KEY_DOWN,      GLUT_KEY_PAGE_UP, GLUT_KEY_PAGE_DOWN,
-                                GLUT_KEY_HOME,      GLUT_KEY_END,     GLUT_KEY_F1,
-                                GLUT_KEY_INSERT};
+constexpr int kSpecialKeys[] = {GLUT_KEY_LEFT,    GLUT_KEY_RIGHT,     GLUT_KEY_UP,   GLUT_KEY_DOWN,
+                                GLUT_KEY_PAGE_UP, GLUT_KEY_PAGE_DOWN, GLUT_KEY_HOME, GLUT_KEY_END,
+                                GLUT_KEY_F1,      GLUT_KEY_INSERT};
 
 // ---- random numbers --------------------------------------------------------------------------
 
@@ -244,9 +243,9 @@ struct World {
   int parent = 0;
   std::vector<int> windows;  // each slider's window, in layout order
   std::vector<bool> withCallback;
-  int grabbed = -1;   // the slider that the held button pressed, or -1
-  int dragging = -1;  // the slider whose knob the held button drags, or -1
-  int chains = 0;     // auto-repeat timer chains alive, as the model counts them
+  int grabbed = -1;              // the slider that the held button pressed, or -1
+  int dragging = -1;             // the slider whose knob the held button drags, or -1
+  int chains = 0;                // auto-repeat timer chains alive, as the model counts them
   std::vector<float> fractions;  // each slider's fraction, as last set or reported
 };
 
@@ -464,8 +463,8 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
     case Kind::kWheel:
     case Kind::kSpecial: {
       // The wheel goes to the window the held button pressed; a key to the one under the pointer.
-      const int index = event.kind == Kind::kWheel && world->grabbed >= 0 ? world->grabbed
-                                                                           : event.slider;
+      const int index =
+          event.kind == Kind::kWheel && world->grabbed >= 0 ? world->grabbed : event.slider;
       const size_t s = static_cast<size_t>(index);
       const GLUIslider* slider = recordOf(*world, index);
       const long long length = slider->length;

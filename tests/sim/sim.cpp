@@ -184,12 +184,12 @@ void wheel(int id, int button, int x, int y) {
   if (exists(target)) dispatch(target, &Window::mouse, button, static_cast<int>(GLUT_UP), x, y);
 }
 
-void key(int id, unsigned char pressed, int x, int y) {
-  dispatch(id, &Window::keyboard, pressed, x, y);
+void key(int id, unsigned char key, int x, int y) {
+  dispatch(id, &Window::keyboard, key, x, y);
 }
 
-void special(int id, int pressed, int x, int y) {
-  dispatch(id, &Window::special, pressed, x, y);
+void special(int id, int key, int x, int y) {
+  dispatch(id, &Window::special, key, x, y);
 }
 void enter(int id, int entryState) {
   dispatch(id, &Window::entry, entryState);

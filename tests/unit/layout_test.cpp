@@ -20,6 +20,9 @@ TEST_F(Creation, RelativeWidthResolvesFromTheParentAndLeavesItCurrent) {
   EXPECT_EQ(slider->length, 620);
   EXPECT_EQ(slider->knob, 308) << "(620 - 49) * 0.5 + 23 = 308.5, truncated";
   EXPECT_EQ(slider->lit, 0);
+  EXPECT_EQ(slider->percent, 0.5f);
+  EXPECT_EQ(slider->placed_x, 10);
+  EXPECT_EQ(slider->placed_y, 0);
   EXPECT_EQ(sim::current(), parent);
 
   const sim::Window& sub = sim::window(window);
@@ -30,6 +33,8 @@ TEST_F(Creation, RelativeWidthResolvesFromTheParentAndLeavesItCurrent) {
   EXPECT_EQ(sub.motion, &_gluiMotion);
   EXPECT_EQ(sub.passive, &_gluiPassive);
   EXPECT_EQ(sub.entry, &_gluiEntry);
+  EXPECT_EQ(sub.keyboard, &_gluiKeyboard);
+  EXPECT_EQ(sub.special, &_gluiSpecial);
   EXPECT_EQ(sub.reshape, nullptr);
   EXPECT_TRUE(sub.lightingDisabled && sub.depthTestDisabled);
   EXPECT_FALSE(sim::window(parent).lightingDisabled || sim::window(parent).depthTestDisabled);

@@ -160,6 +160,25 @@ TEST_F(Pointer, DragMovesByThePointersDisplacementAndStillReportsPastTheEnds) {
   expectEveryReportWithTheParentCurrent();
 }
 
+// The pointer moves the knob only strictly between 3 and length - 6 = 614; the constraint then
+// holds the knob within [23, 594].
+struct MarginCase {
+  int x, knob;
+};
+
+class DragMargin : public Pointer, public ::testing::WithParamInterface<MarginCase> {};
+
+TEST_P(DragMargin, MovesTheKnobOnlyStrictlyInsideTheEndMargins) {
+  sim::press(strip, 308, 10);
+  sim::drag(GetParam().x, 10);
+  EXPECT_EQ(knob()->knob, GetParam().knob) << "drag from 308 to " << GetParam().x;
+  EXPECT_EQ(reports().size(), 2u) << "the motion reports, moved or not";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, DragMargin,
+                         ::testing::Values(MarginCase{614, 308}, MarginCase{3, 308},
+                                           MarginCase{613, 594}, MarginCase{4, 23}));
+
 TEST_F(Pointer, MotionAfterAReleaseDoesNothing) {
   sim::press(strip, 308, 10);
   sim::release(308, 10);
