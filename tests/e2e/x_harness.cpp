@@ -418,6 +418,19 @@ void releaseButton(::Display* display, unsigned button) {
   XSync(display, False);
 }
 
+// ---- keyboard input (XTEST) ------------------------------------------------------------------
+
+bool typeKey(::Display* display, const std::string& keysym) {
+  const KeySym symbol = XStringToKeysym(keysym.c_str());
+  if (symbol == NoSymbol) return false;
+  const KeyCode code = XKeysymToKeycode(display, symbol);
+  if (code == 0) return false;
+  XTestFakeKeyEvent(display, code, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, False, CurrentTime);
+  XSync(display, False);
+  return true;
+}
+
 // ---- pixels ----------------------------------------------------------------------------------
 
 namespace {

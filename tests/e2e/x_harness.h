@@ -129,6 +129,12 @@ void pressButton(::Display* display, unsigned button = 1);
 // Releases button `button`.
 void releaseButton(::Display* display, unsigned button = 1);
 
+// ---- keyboard input (XTEST) ------------------------------------------------------------------
+
+// Presses and releases the key of a keysym name ("r", "Right", "Page_Up", "Escape") where the
+// pointer is: with no window manager the focus follows the pointer. False for an unknown name.
+bool typeKey(::Display* display, const std::string& keysym);
+
 // ---- pixels ----------------------------------------------------------------------------------
 
 struct Rgb {
