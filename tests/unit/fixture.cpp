@@ -82,4 +82,13 @@ GLUIslider* ToolkitTest::record(int window) {
   return slider;
 }
 
+void StripAndColumnTest::SetUp() {
+  ToolkitTest::SetUp();
+  parent = makeParent(640, 480);
+  strip = gluiHorizontalSlider(parent, 10, 0, -10, 20, 0.5f, recordUpdate);
+  column = gluiVerticalSlider(parent, -1, 30, 20, -10, 0.5f, recordUpdate);
+  sim::reshape(parent, 640, 480);
+  sim::runRedisplays();
+}
+
 }  // namespace test

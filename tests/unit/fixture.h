@@ -49,6 +49,16 @@ class ToolkitTest : public ::testing::Test {
   GLUIslider* record(int window);
 };
 
+// The plot's strip, a 620-pixel track at (10, 0) with its knob at 308 (fraction 0.5), and a
+// column flush with the right edge of the 640 x 480 parent, at (620, 30) and 440 pixels high
+// (knob at 218); both report to recordUpdate, laid out and drawn once.
+class StripAndColumnTest : public ToolkitTest {
+ protected:
+  void SetUp() override;
+
+  int parent = 0, strip = 0, column = 0;
+};
+
 }  // namespace test
 
 #endif  // TESTS_UNIT_FIXTURE_H

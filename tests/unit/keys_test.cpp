@@ -28,25 +28,16 @@ void recordSpecial(int key, int x, int y) {
   keys().push_back({-key, x, y, glutGetWindow()});  // negative: a special key
 }
 
-// The plot's strip (a 620-pixel track at (10, 0), knob at 308) and a vertical slider flush with
-// the right edge of the 640 x 480 parent, at (620, 30), 440 pixels high.
-class Keys : public test::ToolkitTest {
+class Keys : public test::StripAndColumnTest {
  protected:
   void SetUp() override {
-    ToolkitTest::SetUp();
+    StripAndColumnTest::SetUp();
     keys().clear();
-    parent = makeParent(640, 480);
-    strip = gluiHorizontalSlider(parent, 10, 0, -10, 20, 0.5f, test::recordUpdate);
-    column = gluiVerticalSlider(parent, -1, 30, 20, -10, 0.5f, test::recordUpdate);
-    sim::reshape(parent, 640, 480);
-    sim::runRedisplays();
   }
 
   void expectEveryReportWithTheParentCurrent() {
     for (const test::Report& report : reports()) EXPECT_EQ(report.current, parent);
   }
-
-  int parent = 0, strip = 0, column = 0;
 };
 
 // ---- keys handed on --------------------------------------------------------------------------

@@ -9,20 +9,7 @@ namespace {
 using namespace glui_internal;
 using test::reports;
 
-// The plot's strip: a 620-pixel track, its knob at 308 for a fraction of 0.5.
-class Value : public test::ToolkitTest {
- protected:
-  void SetUp() override {
-    ToolkitTest::SetUp();
-    parent = makeParent(640, 480);
-    strip = gluiHorizontalSlider(parent, 10, 0, -10, 20, 0.5f, test::recordUpdate);
-    other = gluiVerticalSlider(parent, -1, 30, 20, -10, 0.5f, test::recordUpdate);
-    sim::reshape(parent, 640, 480);
-    sim::runRedisplays();
-  }
-
-  int parent = 0, strip = 0, other = 0;
-};
+using Value = test::StripAndColumnTest;
 
 struct SetCase {
   const char* name;
@@ -44,7 +31,7 @@ TEST_P(SetSlider, PutsTheKnobAtTheNearestFractionAndRedrawsItSilently) {
   EXPECT_EQ(sim::window(strip).redisplayRequests, requests + 1);
   EXPECT_TRUE(reports().empty()) << "setting calls no callback";
   EXPECT_EQ(out.text(), "");
-  EXPECT_EQ(gluiGetSlider(other), 0.5f) << "the other slider keeps its own";
+  EXPECT_EQ(gluiGetSlider(column), 0.5f) << "the other slider keeps its own";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Value, SettingLeavesWhicheverWindowWasCurrent) {
   const int third = glutCreateWindow("no sliders");
-  for (const int current : {parent, strip, other, third}) {
+  for (const int current : {parent, strip, column, third}) {
     glutSetWindow(current);
     gluiSetSlider(strip, 0.75f);
     EXPECT_EQ(sim::current(), current);
@@ -81,7 +68,7 @@ TEST_F(Value, SettingLeavesWhicheverWindowWasCurrent) {
 
 TEST_F(Value, AWindowWithoutASliderReadsMinusOneAndIgnoresASet) {
   test::StdoutCapture out;
-  for (const int window : {parent, 0, -1, strip + other + 100}) {
+  for (const int window : {parent, 0, -1, strip + column + 100}) {
     EXPECT_EQ(gluiGetSlider(window), -1.0f) << "window " << window;
     gluiSetSlider(window, 0.25f);
   }
@@ -136,9 +123,9 @@ TEST_F(Value, ResizingBackAndForthLeavesTheKnobWhereItWas) {
   }
   sim::reshape(parent, 640, 480);
   EXPECT_EQ(record(strip)->knob, 308);
-  EXPECT_EQ(record(other)->knob, 218) << "(440 - 49) * 0.5 + 23 = 218.5, truncated";
+  EXPECT_EQ(record(column)->knob, 218) << "(440 - 49) * 0.5 + 23 = 218.5, truncated";
   EXPECT_EQ(gluiGetSlider(strip), 0.5f);
-  EXPECT_EQ(gluiGetSlider(other), 0.5f);
+  EXPECT_EQ(gluiGetSlider(column), 0.5f);
   EXPECT_TRUE(reports().empty());
 }
 

@@ -90,20 +90,7 @@ TEST_F(TwoWindows, FromAWindowWithoutSlidersEverySliderTakesTheSize) {
 
 // ---- removing a slider -----------------------------------------------------------------------
 
-// The plot's strip and a column beside it in a 640 x 480 window.
-class Destroy : public test::ToolkitTest {
- protected:
-  void SetUp() override {
-    ToolkitTest::SetUp();
-    parent = makeParent(640, 480);
-    strip = gluiHorizontalSlider(parent, 10, 0, -10, 20, 0.5f, test::recordUpdate);
-    column = gluiVerticalSlider(parent, -1, 30, 20, -10, 0.5f, test::recordUpdate);
-    sim::reshape(parent, 640, 480);
-    sim::runRedisplays();
-  }
-
-  int parent = 0, strip = 0, column = 0;
-};
+using Destroy = test::StripAndColumnTest;
 
 TEST_F(Destroy, RemovesTheRecordAndTheWindowAndLeavesTheOthers) {
   const int third = gluiHorizontalSlider(parent, 10, 460, -10, 20, 0.5f, nullptr);
