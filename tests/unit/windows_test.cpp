@@ -56,6 +56,12 @@ TEST_F(TwoWindows, ARelativeSizeResolvesFromItsOwnParent) {
   EXPECT_EQ(record(secondColumn)->length, 160);
   EXPECT_EQ(placed(firstColumn), (Placed{370, 30, 20, 260}));
   EXPECT_EQ(placed(secondColumn), (Placed{270, 30, 20, 160})) << "inside its 300-pixel window";
+
+  // Created while the other window is current, it still takes its own parent's size.
+  glutSetWindow(first);
+  const int late = gluiHorizontalSlider(second, 10, 100, -10, 20, 0.5f, nullptr);
+  EXPECT_EQ(record(late)->length, 280);
+  EXPECT_EQ(sim::current(), second);
 }
 
 TEST_F(TwoWindows, EachReshapeLaysOutOnlyItsOwnWindowsSliders) {
