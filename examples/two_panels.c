@@ -8,12 +8,15 @@
 // - gluiDestroySlider: 'd' removes a panel's warmth slider;
 // - gluiKeyboardFunc and gluiSpecialFunc: the program's keys work with the pointer over a slider
 //   as over the rest of the window, with the pointer in the window's own coordinates;
-// - the sliders' own keys (the arrows, Page Up and Down, Home, End) and the wheel.
-// 'q' or Escape quits. Every change prints a line on standard output.
+// - the sliders' own keys (the arrows, Page Up and Down, Home, End) and the wheel;
+// - closing one panel: the toolkit forgets its sliders, and the other panel goes on.
+// 'q' or Escape quits, as does closing both panels. Every change prints a line on standard output.
 //
 // Build and run, from the repository's root:
 //   cmake -S . -B build && cmake --build build --target two_panels && ./build/examples/two_panels
 #include <GL/glut.h>
+// freeglut's own calls: a close handler, and what closing a window does.
+#include <GL/freeglut_ext.h>
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -46,7 +49,7 @@ static const float WARMTH_BLUE_LOSS = 0.6f;
 // ---- state --------------------------------------------------------------------------------------
 
 typedef struct Panel {
-  int window;      // the panel's window
+  int window;      // the panel's window; 0 once it has been closed
   int brightness;  // window of its brightness slider
   int warmth;      // window of its warmth slider; it may have been removed
   int drawnWidth;  // size of the last frame drawn
@@ -70,15 +73,21 @@ static int currentPanel(void) {
 
 // ---- slider callbacks ---------------------------------------------------------------------------
 
+// Puts the other panel's brightness slider at `value`, while that panel is open.
+static void followBrightness(int panel, float value) {
+  const Panel* other = &panels[1 - panel];
+  if (other->window == 0) return;
+  // Setting calls no callback, so this does not come back to brightnessChanged.
+  gluiSetSlider(other->brightness, value);
+  glutPostWindowRedisplay(other->window);
+  printf("panel %d brightness set to %f\n", 2 - panel, gluiGetSlider(other->brightness));
+}
+
 static void brightnessChanged(float value) {
   const int panel = currentPanel();
-  const int other = 1 - panel;
   printf("panel %d brightness(%f)\n", panel + 1, value);
   glutPostRedisplay();
-  // Kept in step: setting calls no callback, so this does not come back here.
-  gluiSetSlider(panels[other].brightness, value);
-  glutPostWindowRedisplay(panels[other].window);
-  printf("panel %d brightness set to %f\n", other + 1, gluiGetSlider(panels[other].brightness));
+  followBrightness(panel, value);
 }
 
 static void warmthChanged(float value) {
@@ -94,12 +103,12 @@ static void keyboard(unsigned char key, int x, int y) {
   Panel* p = &panels[panel];
   switch (key) {
     case 'r':
+      // A removed warmth slider ignores the set.
       gluiSetSlider(p->brightness, START_BRIGHTNESS);
       gluiSetSlider(p->warmth, START_WARMTH);
-      gluiSetSlider(panels[1 - panel].brightness, START_BRIGHTNESS);
-      glutPostWindowRedisplay(panels[1 - panel].window);
       glutPostRedisplay();
       printf("panel %d reset\n", panel + 1);
+      followBrightness(panel, START_BRIGHTNESS);
       break;
     case 'p':
       printf("panel %d at (%d, %d): brightness %f, warmth %f\n", panel + 1, x, y,
@@ -126,6 +135,13 @@ static void special(int key, int x, int y) {
 }
 
 // ---- window handlers ----------------------------------------------------------------------------
+
+// The window is going: the toolkit forgets its sliders by itself.
+static void closed(void) {
+  const int panel = currentPanel();
+  panels[panel].window = 0;
+  printf("panel %d closed\n", panel + 1);
+}
 
 static void reshape(int width, int height) {
   printf("panel %d reshape(%d, %d)\n", currentPanel() + 1, width, height);
@@ -162,6 +178,7 @@ static void openPanel(int i) {
   glutReshapeFunc(reshape);
   glutKeyboardFunc(keyboard);
   glutSpecialFunc(special);
+  glutCloseFunc(closed);
   // From EDGE_GAP after the left edge to EDGE_GAP before the right one.
   p->brightness = gluiHorizontalSlider(p->window, EDGE_GAP, 0, -EDGE_GAP, SLIDER_THICKNESS,
                                        START_BRIGHTNESS, brightnessChanged);
@@ -176,6 +193,8 @@ int main(int argc, char** argv) {
   setvbuf(stdout, NULL, _IOLBF, 0);
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
+  // Closing one panel leaves the other; glutMainLoop returns once both are closed.
+  glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
   for (i = 0; i < PANELS; ++i) openPanel(i);
   // The same handlers the windows have: keys over a slider act as over its window.
   gluiKeyboardFunc(keyboard);

@@ -60,6 +60,9 @@ GLUIslider* _gluiCurrentSlider();
 GLUIslider* _glutSliderFromWindow(int window);
 // The slider of a serial, or none: a removed slider's serial names nothing, ever again.
 GLUIslider* _gluiSliderFromSerial(int serial);
+// Close handler of every slider window: the window system is destroying it, with its parent or
+// at the program's own request, so the toolkit forgets the slider (once removed, it finds none).
+void _gluiClose();
 
 // ---- knob arithmetic -------------------------------------------------------------------------
 

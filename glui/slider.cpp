@@ -1,5 +1,5 @@
 // The slider record: registry, knob arithmetic, creation, removal, values and layout.
-#include <GL/glut.h>
+#include <GL/freeglut.h>
 
 #include <climits>
 #include <cstdio>
@@ -162,6 +162,7 @@ static int createSlider(int type, int parent, int x, int y, int width, int heigh
   glutEntryFunc(_gluiEntry);
   glutKeyboardFunc(_gluiKeyboard);
   glutSpecialFunc(_gluiSpecial);
+  glutCloseFunc(_gluiClose);
   glDisable(GL_LIGHTING);
   glDisable(GL_DEPTH_TEST);
 
@@ -178,6 +179,28 @@ static int createSlider(int type, int parent, int x, int y, int width, int heigh
   slider->knob = _gluiKnobPosition(slider, slider->percent);
   _gluiConstrainKnob(slider);
   return slider->window;
+}
+
+// Unlinks and frees the slider of `window` and returns its parent; 0 when there is none. Its drag
+// or paging ends here, and its pending timers find its serial gone and stop.
+static int forgetSlider(int window) {
+  GLUIslider** link = &_gluiSliders;
+  while (*link && (*link)->window != window) link = &(*link)->next;
+  GLUIslider* slider = *link;
+  if (!slider) return 0;
+  *link = slider->next;
+  if (_gluiHit == slider) _gluiHit = nullptr;
+  if (_gluiPaged == slider) {
+    _gluiPaged = nullptr;
+    _gluiMouseDown = 0;
+  }
+  const int parent = slider->parent;
+  std::free(slider);
+  return parent;
+}
+
+void _gluiClose() {
+  forgetSlider(glutGetWindow());
 }
 
 }  // namespace glui_internal
@@ -197,22 +220,9 @@ int gluiVerticalSlider(int parent, int x, int y, int width, int height, float pe
 }
 
 void gluiDestroySlider(int window) {
-  GLUIslider** link = &_gluiSliders;
-  while (*link && (*link)->window != window) link = &(*link)->next;
-  GLUIslider* slider = *link;
   // Like free(NULL): a window that holds no slider, or one already removed, is no error.
-  if (!slider) return;
-  *link = slider->next;
-
-  // Its drag or paging ends here; its pending timers find its serial gone and stop.
-  if (_gluiHit == slider) _gluiHit = nullptr;
-  if (_gluiPaged == slider) {
-    _gluiPaged = nullptr;
-    _gluiMouseDown = 0;
-  }
-  const int parent = slider->parent;
-  std::free(slider);
-
+  const int parent = forgetSlider(window);
+  if (parent == 0) return;
   // freeglut leaves no window current when the current one is destroyed.
   const bool wasCurrent = glutGetWindow() == window;
   glutDestroyWindow(window);

@@ -3,6 +3,8 @@
 // XTEST keys, buttons and resizes, read back from its narration and its pixels.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -318,6 +320,35 @@ TEST_F(TwoPanels, RemovingASliderTakesItsWindowAway) {
   ASSERT_TRUE(xh::windowGeometry(display, windows[0], &g));
   EXPECT_EQ(g.width, 450) << "the layout leaves the window's own size alone";
   EXPECT_TRUE(xh::isAlive(&app));
+}
+
+TEST_F(TwoPanels, ClosingOnePanelLeavesTheOtherWorking) {
+  xh::closeWindow(display, windows[1]);
+  ASSERT_TRUE(xh::waitForLine(
+      &app, [](const std::string& got) { return got == "panel 2 closed"; }, kTimeoutMs));
+
+  // The brightness no longer has a panel to follow it.
+  pointAt(0, 60, 7);
+  ASSERT_TRUE(xh::typeKey(display, "End"));
+  ASSERT_TRUE(xh::typeKey(display, "p"));
+  std::vector<std::string> seen;
+  EXPECT_TRUE(xh::waitForLine(
+      &app,
+      [](const std::string& got) {
+        return got == "panel 1 at (60, 7): brightness 1.000000, warmth 0.500000";
+      },
+      kTimeoutMs, &seen));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"panel 1 brightness(1.000000)",
+                                      "panel 1 at (60, 7): brightness 1.000000, warmth 0.500000"}));
+
+  xh::resizeWindow(display, windows[0], 450, 320);
+  EXPECT_TRUE(xh::waitUntil([&] { return sliders(0) == layoutFor(450, 320); }, kTimeoutMs));
+
+  // Closing the last panel ends the program.
+  xh::closeWindow(display, windows[0]);
+  EXPECT_TRUE(xh::waitForExit(&app, kTimeoutMs));
+  EXPECT_TRUE(WIFEXITED(app.status) && WEXITSTATUS(app.status) == 0) << app.status;
 }
 
 }  // namespace

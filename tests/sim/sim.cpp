@@ -1,6 +1,7 @@
 // The simulated window system's state, and its definitions of the GLUT, GL and GLU calls.
 #include "tests/sim/sim.h"
 
+#include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -272,6 +273,14 @@ void glutDestroyWindow(int window) {
       if (sim::window(id).parent == doomed[i]) doomed.push_back(id);
     }
   }
+  // Each one's close handler, innermost first, with it current; freeglut calls them at its next
+  // pass of the event loop, here they come at once.
+  const int current = s.current;
+  for (auto id = doomed.rbegin(); id != doomed.rend(); ++id) {
+    s.current = *id;
+    if (void (*close)() = sim::window(*id).close) close();
+  }
+  s.current = current;
   for (int id : doomed) {
     s.windows.erase(id);
     s.order.erase(std::find(s.order.begin(), s.order.end(), id));
@@ -320,6 +329,9 @@ void glutKeyboardFunc(void (*callback)(unsigned char, int, int)) {
 }
 void glutSpecialFunc(void (*callback)(int, int, int)) {
   if (sim::Window* w = sim::currentFor("glutSpecialFunc")) w->special = callback;
+}
+void glutCloseFunc(void (*callback)()) {
+  if (sim::Window* w = sim::currentFor("glutCloseFunc")) w->close = callback;
 }
 
 int glutGetWindow() {

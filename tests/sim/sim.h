@@ -56,6 +56,7 @@ struct Window {
   void (*entry)(int);
   void (*keyboard)(unsigned char, int, int);
   void (*special)(int, int, int);
+  void (*close)();
 
   // Drawing context, private to the window.
   float clearColour[4];

@@ -35,6 +35,7 @@ TEST_F(Creation, RelativeWidthResolvesFromTheParentAndLeavesItCurrent) {
   EXPECT_EQ(sub.entry, &_gluiEntry);
   EXPECT_EQ(sub.keyboard, &_gluiKeyboard);
   EXPECT_EQ(sub.special, &_gluiSpecial);
+  EXPECT_EQ(sub.close, &_gluiClose);
   EXPECT_EQ(sub.reshape, nullptr);
   EXPECT_TRUE(sub.lightingDisabled && sub.depthTestDisabled);
   EXPECT_FALSE(sim::window(parent).lightingDisabled || sim::window(parent).depthTestDisabled);

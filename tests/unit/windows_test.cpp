@@ -180,6 +180,38 @@ TEST_F(Destroy, APendingTimerDoesNotPageTheSliderThatTakesTheSameWindowId) {
   EXPECT_EQ(reports().size(), 2u);
 }
 
+TEST_F(Destroy, AWindowDestroyedByTheProgramTakesItsSliderAlong) {
+  sim::press(strip, 308, 10);
+  glutSetWindow(parent);
+  glutDestroyWindow(strip);
+  EXPECT_EQ(gluiGetSlider(strip), -1.0f);
+  EXPECT_EQ(sliderCount(), 1);
+  EXPECT_EQ(_gluiHit, nullptr);
+  // Later layouts touch only what is left, and never the parent's own size.
+  sim::reshape(parent, 300, 200);
+  EXPECT_EQ(placed(column), (Placed{280, 30, 20, 160}));
+  EXPECT_EQ(sim::window(parent).width, 300);
+  EXPECT_EQ(sim::window(parent).height, 200);
+  EXPECT_EQ(sim::current(), column);
+}
+
+TEST_F(TwoWindows, ADestroyedWindowTakesItsSlidersAlong) {
+  sim::press(firstStrip, 100, 10);  // a page, and its repeat armed
+  glutDestroyWindow(first);
+  for (const int gone : {firstStrip, firstColumn}) EXPECT_EQ(gluiGetSlider(gone), -1.0f);
+  EXPECT_EQ(sliderCount(), 2);
+  EXPECT_EQ(_gluiMouseDown, 0);
+  sim::advance(2000);
+  EXPECT_TRUE(sim::pendingTimers().empty());
+  EXPECT_EQ(reports().size(), 1u);
+
+  glutCreateWindow("no sliders");
+  gluiReshape(500, 400);  // every slider left: the second window's
+  EXPECT_EQ(placed(secondColumn), (Placed{470, 30, 20, 160}));
+  sim::reshape(second, 320, 240);
+  EXPECT_EQ(placed(secondColumn), (Placed{290, 30, 20, 200}));
+}
+
 // A callback that records its report and removes its slider at the report numbered gDestroyAt.
 int gDoomed = 0;
 size_t gDestroyAt = 0;
