@@ -20,8 +20,8 @@ static bool isWheel(int button) {
 }
 
 // One notch pages toward the end (up, right) or the start (down, left), wherever the pointer is.
-// It leaves a drag or a held page alone, and while a knob is dragged it keeps the knob under
-// the pointer.
+// A held button's state stays: its paging goes on repeating, and its dragged knob stays under the
+// pointer, the notch ignored.
 static void wheelNotch(GLUIslider* slider, int button) {
   if (_gluiHit) return;
   _gluiPageKnob(slider, button == kWheelUp || button == kWheelRight ? 1 : -1);

@@ -114,12 +114,6 @@ static int windowSide(int placed) {
   return placed < kSmallestWindowSide ? kSmallestWindowSide : placed;
 }
 
-// A side for a new subwindow: a relative (negative) one as given, for the window system to
-// resolve from the parent's size until the first layout; otherwise one it accepts.
-static int createdSide(int requested) {
-  return requested < 0 ? requested : windowSide(requested);
-}
-
 static int createSlider(int type, int parent, int x, int y, int width, int height, float percent,
                         GLUIupdate update) {
   // calloc, not new: the toolkit needs no C++ runtime, so C programs link it as it is.
@@ -128,8 +122,10 @@ static int createSlider(int type, int parent, int x, int y, int width, int heigh
     std::puts("glui: out of memory for a slider");
     return 0;
   }
-  // A parent that names no window gets 0 back, and the current window stays as it was.
-  const int window = glutCreateSubWindow(parent, x, y, createdSide(width), createdSide(height));
+  // A relative (negative) side waits for the first layout, 1 pixel until then: freeglut would
+  // resolve it from the parent's size as it last saw it, and may get 0, which X refuses. A parent
+  // that names no window gets 0 back, and the current window stays as it was.
+  const int window = glutCreateSubWindow(parent, x, y, windowSide(width), windowSide(height));
   if (window == 0) {
     std::printf("glui: no window %d to hold a slider\n", parent);
     std::free(slider);

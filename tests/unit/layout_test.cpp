@@ -27,7 +27,10 @@ TEST_F(Creation, RelativeWidthResolvesFromTheParentAndLeavesItCurrent) {
 
   const sim::Window& sub = sim::window(window);
   EXPECT_EQ(sub.parent, parent);
-  EXPECT_EQ(sub.width, -10) << "the size is passed on as given until the first layout";
+  EXPECT_EQ(sub.width, 1) << "a relative size waits for the first layout";
+  EXPECT_EQ(sub.height, 20);
+  EXPECT_EQ(slider->placed_w, 1);
+  EXPECT_EQ(slider->placed_h, 20);
   EXPECT_EQ(sub.display, &_gluiDisplay);
   EXPECT_EQ(sub.mouse, &_gluiMouse);
   EXPECT_EQ(sub.motion, &_gluiMotion);
