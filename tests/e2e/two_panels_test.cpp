@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,26 @@ std::vector<Placed> layoutFor(int width, int height) {
           {width - kEdgeGap - kThickness, kWarmthTop, kThickness, height - kEdgeGap - kWarmthTop}};
 }
 
+// The environment the program needs in this build besides DISPLAY. A sanitizer build pins Mesa's
+// driver, which the window system unloads before the leak check at the program's end: its leaks
+// then carry a module name that the suppressions can match, and the toolkit's are still found.
+xh::Environment programEnvironment() {
+  xh::Environment environment;
+#ifdef WAVORIN_SANITIZED
+  environment.set.push_back({"LD_PRELOAD", WAVORIN_DRI_DRIVER});
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  environment.set.push_back(
+      {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0"});
+  const char* lsan = std::getenv("LSAN_OPTIONS");
+  std::string leaks = lsan ? lsan : "";
+  if (leaks.find("suppressions=") == std::string::npos) {
+    leaks += std::string(":suppressions=") + WAVORIN_LSAN_SUPPRESSIONS;
+  }
+  environment.set.push_back({"LSAN_OPTIONS", leaks});
+#endif
+  return environment;
+}
+
 class TwoPanels : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -86,7 +107,9 @@ class TwoPanels : public ::testing::Test {
     ASSERT_NE(display, nullptr) << "no X server";
     xh::movePointer(display, xh::kParkX, xh::kParkY);
     std::string error;
-    ASSERT_TRUE(xh::spawn(&app, TWO_PANELS_PATH, {}, xh::gServer.name, &error)) << error;
+    ASSERT_TRUE(
+        xh::spawn(&app, TWO_PANELS_PATH, {}, xh::gServer.name, &error, programEnvironment()))
+        << error;
     for (int i = 0; i < kPanels; ++i) {
       windows[i] = xh::findWindowByTitle(display, kTitles[i], kTimeoutMs);
       ASSERT_NE(windows[i], static_cast<Window>(None)) << kTitles[i];
@@ -348,7 +371,9 @@ TEST_F(TwoPanels, ClosingOnePanelLeavesTheOtherWorking) {
   // Closing the last panel ends the program.
   xh::closeWindow(display, windows[0]);
   EXPECT_TRUE(xh::waitForExit(&app, kTimeoutMs));
-  EXPECT_TRUE(WIFEXITED(app.status) && WEXITSTATUS(app.status) == 0) << app.status;
+  xh::killAndReap(&app);  // reads what is left of its standard error
+  EXPECT_TRUE(WIFEXITED(app.status) && WEXITSTATUS(app.status) == 0) << app.status << "\n"
+                                                                     << app.errText;
 }
 
 }  // namespace
