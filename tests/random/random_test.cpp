@@ -254,6 +254,7 @@ struct Coverage {
   long long sequences = 0, events = 0;
   long long shortTracks = 0, noTravelTracks = 0, emptyTracks = 0, negativeTracks = 0;
   long long callbacks = 0, repeats = 0;
+  long long notchesWhileHeld = 0, sliderKeys = 0;  // the wheel with a button down; keys that move
 };
 
 GLUIslider* recordOf(const World& world, int index) {
@@ -507,6 +508,8 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       } else {
         sim::special(world->windows[s], event.button, event.x, event.y);
       }
+      if (event.kind == Kind::kWheel && world->grabbed >= 0) ++coverage->notchesWhileHeld;
+      if (event.kind == Kind::kSpecial && moves) ++coverage->sliderKeys;
       if (moves) {
         knobs[s] = knob;
         world->fractions[s] = modelFraction(knob, length);
@@ -861,12 +864,12 @@ TEST_P(Sequences, KeepEveryInvariantAfterEveryEvent) {
     }
   }
   std::printf(
-      "%s: %lld sequences, %lld events, %lld callbacks of which %lld repeats; slider "
-      "states after an event with a track under %d pixels %lld, of exactly %d %lld, of "
-      "0 %lld, negative %lld\n",
+      "%s: %lld sequences, %lld events, %lld callbacks of which %lld repeats; %lld wheel "
+      "notches with a button held, %lld slider keys; slider states after an event with a "
+      "track under %d pixels %lld, of exactly %d %lld, of 0 %lld, negative %lld\n",
       familyName(family), coverage.sequences, coverage.events, coverage.callbacks, coverage.repeats,
-      kNoTravelLength, coverage.shortTracks, kNoTravelLength, coverage.noTravelTracks,
-      coverage.emptyTracks, coverage.negativeTracks);
+      coverage.notchesWhileHeld, coverage.sliderKeys, kNoTravelLength, coverage.shortTracks,
+      kNoTravelLength, coverage.noTravelTracks, coverage.emptyTracks, coverage.negativeTracks);
   if (onlySeed > 0 || HasFailure()) return;
   // The generator must reach the awkward sizes it exists for.
   EXPECT_GT(coverage.shortTracks, 0);
@@ -874,6 +877,8 @@ TEST_P(Sequences, KeepEveryInvariantAfterEveryEvent) {
   EXPECT_GT(coverage.emptyTracks, 0);
   EXPECT_GT(coverage.negativeTracks, 0);
   EXPECT_GT(coverage.repeats, 0);
+  EXPECT_GT(coverage.notchesWhileHeld, 0);
+  EXPECT_GT(coverage.sliderKeys, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Sequences,
