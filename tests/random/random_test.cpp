@@ -1,6 +1,6 @@
-// Randomized sequences of presses, releases, motions, hovers, wheel notches, keys, timer ticks and
-// reshapes against the toolkit on the simulated window system, with the toolkit's invariants
-// checked after every event.
+// Randomized sequences of presses, releases, motions, hovers, wheel notches, keys, timer ticks,
+// reshapes, removals and new sliders against the toolkit on the simulated window system, with the
+// toolkit's invariants checked after every event.
 //
 // Every sequence comes from a seed and is reproducible. A failure prints the seed and the shortest
 // failing prefix of the sequence, found by replaying prefixes from a fresh start. A sanitizer
@@ -33,9 +33,10 @@ using test::reports;
 constexpr int kDefaultSequences = 1500;
 // Events in one sequence.
 constexpr int kEventsPerSequence = 150;
-// Sliders in one layout, at least and at most.
+// Sliders in one layout, at least and at most; the most a sequence makes in all.
 constexpr int kFewestSliders = 2;
 constexpr int kMostSliders = 5;
+constexpr int kMostSlidersMade = 10;
 // Largest parent side a reshape asks for.
 constexpr int kLargestParentSide = 1200;
 // Shortest track whose fraction has travel to divide by.
@@ -167,38 +168,61 @@ float initialPercent(Random* random) {
   return static_cast<float>(between(random, 0, 1000000)) / 1000000.0f;
 }
 
+SliderRequest makeRequest(Random* random, Family family) {
+  SliderRequest request;
+  request.type = chance(random, 50) ? GLUI_HORIZONTAL : GLUI_VERTICAL;
+  request.x = requestedPosition(random);
+  request.y = requestedPosition(random);
+  const int along = requestedLength(random, family);
+  const int across = requestedThickness(random);
+  request.width = request.type == GLUI_HORIZONTAL ? along : across;
+  request.height = request.type == GLUI_HORIZONTAL ? across : along;
+  request.percent = initialPercent(random);
+  request.withCallback = !chance(random, 10);
+  return request;
+}
+
 Layout makeLayout(Random* random, Family family) {
   Layout layout;
   const int side = family == Family::kShortTracks ? kLargestShortParent : kLargestParent;
   layout.width = between(random, 0, side);
   layout.height = between(random, 0, side);
   const int count = between(random, kFewestSliders, kMostSliders);
-  for (int i = 0; i < count; ++i) {
-    SliderRequest request;
-    request.type = chance(random, 50) ? GLUI_HORIZONTAL : GLUI_VERTICAL;
-    request.x = requestedPosition(random);
-    request.y = requestedPosition(random);
-    const int along = requestedLength(random, family);
-    const int across = requestedThickness(random);
-    request.width = request.type == GLUI_HORIZONTAL ? along : across;
-    request.height = request.type == GLUI_HORIZONTAL ? across : along;
-    request.percent = initialPercent(random);
-    request.withCallback = !chance(random, 10);
-    layout.sliders.push_back(request);
-  }
+  for (int i = 0; i < count; ++i) layout.sliders.push_back(makeRequest(random, family));
   return layout;
 }
 
 // ---- events ----------------------------------------------------------------------------------
 
-enum class Kind { kPress, kRelease, kDrag, kHover, kEnter, kWheel, kSpecial, kTick, kReshape };
+enum class Kind {
+  kPress,
+  kRelease,
+  kDrag,
+  kHover,
+  kEnter,
+  kWheel,
+  kSpecial,
+  kTick,
+  kReshape,
+  kDestroy,
+  kCreate
+};
 
 struct Event {
   Kind kind;
-  int slider;  // index in the layout: press, hover, enter, wheel, special key
+  int slider;  // index among the sliders made: press, hover, enter, wheel, special key, destroy
   int x, y;    // pointer position; the delay of a tick; the size of a reshape
   int button;  // press and wheel: the button; enter: the entry state; special: the key
+  SliderRequest request = {};  // create: the new slider
 };
+
+std::string describeRequest(const SliderRequest& s) {
+  std::ostringstream text;
+  text << (s.type == GLUI_HORIZONTAL ? "horizontal" : "vertical") << ", " << s.x << ", " << s.y
+       << ", " << s.width << ", " << s.height << ", " << s.percent << ", "
+       << (s.withCallback ? "yes" : "none");
+  return text.str();
+}
 
 std::string describe(const Event& event) {
   std::ostringstream text;
@@ -233,6 +257,12 @@ std::string describe(const Event& event) {
     case Kind::kReshape:
       text << "reshape(" << event.x << ", " << event.y << ")";
       break;
+    case Kind::kDestroy:
+      text << "destroy(slider " << event.slider << ")";
+      break;
+    case Kind::kCreate:
+      text << "create(" << describeRequest(event.request) << ")";
+      break;
   }
   return text.str();
 }
@@ -240,11 +270,16 @@ std::string describe(const Event& event) {
 // ---- the world under test --------------------------------------------------------------------
 
 struct World {
+  Family family = Family::kMixed;
   int parent = 0;
-  std::vector<int> windows;  // each slider's window, in layout order
+  // Per slider made, in order: its window, serial, whether it still exists, and its callback.
+  std::vector<int> windows;
+  std::vector<int> serials;
+  std::vector<bool> alive;
   std::vector<bool> withCallback;
   int grabbed = -1;              // the slider that the held button pressed, or -1
   int dragging = -1;             // the slider whose knob the held button drags, or -1
+  int paging = -1;               // the slider whose knob the held button pages, or -1
   int chains = 0;                // auto-repeat timer chains alive, as the model counts them
   std::vector<float> fractions;  // each slider's fraction, as last set or reported
 };
@@ -255,39 +290,55 @@ struct Coverage {
   long long shortTracks = 0, noTravelTracks = 0, emptyTracks = 0, negativeTracks = 0;
   long long callbacks = 0, repeats = 0;
   long long notchesWhileHeld = 0, sliderKeys = 0;  // the wheel with a button down; keys that move
+  long long removals = 0, reusedIds = 0;  // sliders removed; new ones in a removed one's window id
 };
 
+// The record of a slider that still exists; none for a removed one, whose window id a newer
+// slider may hold.
 GLUIslider* recordOf(const World& world, int index) {
-  return _glutSliderFromWindow(world.windows[static_cast<size_t>(index)]);
+  const size_t i = static_cast<size_t>(index);
+  return world.alive[i] ? _glutSliderFromWindow(world.windows[i]) : nullptr;
 }
 
 int indexOf(const World& world, const GLUIslider* slider) {
   for (size_t i = 0; i < world.windows.size(); ++i) {
-    if (world.windows[i] == slider->window) return static_cast<int>(i);
+    if (world.alive[i] && world.serials[i] == slider->serial) return static_cast<int>(i);
   }
   return -1;
 }
 
-World build(const Layout& layout) {
+int aliveCount(const World& world) {
+  int count = 0;
+  for (bool each : world.alive) count += each;
+  return count;
+}
+
+// Makes a slider and adds it to the world.
+void addSlider(World* world, const SliderRequest& request) {
+  GLUIupdate update = request.withCallback ? test::recordUpdate : nullptr;
+  const int window = request.type == GLUI_HORIZONTAL
+                         ? gluiHorizontalSlider(world->parent, request.x, request.y, request.width,
+                                                request.height, request.percent, update)
+                         : gluiVerticalSlider(world->parent, request.x, request.y, request.width,
+                                              request.height, request.percent, update);
+  world->windows.push_back(window);
+  world->serials.push_back(window != 0 ? _glutSliderFromWindow(window)->serial : 0);
+  world->alive.push_back(window != 0);
+  world->withCallback.push_back(request.withCallback);
+  const float percent = std::isnan(request.percent) ? 0.0f : request.percent;
+  world->fractions.push_back(percent < 0.0f ? 0.0f : percent > 1.0f ? 1.0f : percent);
+}
+
+World build(const Layout& layout, Family family) {
   sim::reset();
   sim::resetToolkit();
   reports().clear();
   World world;
+  world.family = family;
   glutInitWindowSize(layout.width, layout.height);
   world.parent = glutCreateWindow("random");
   glutReshapeFunc([](int width, int height) { gluiReshape(width, height); });
-  for (const SliderRequest& request : layout.sliders) {
-    GLUIupdate update = request.withCallback ? test::recordUpdate : nullptr;
-    const int window = request.type == GLUI_HORIZONTAL
-                           ? gluiHorizontalSlider(world.parent, request.x, request.y, request.width,
-                                                  request.height, request.percent, update)
-                           : gluiVerticalSlider(world.parent, request.x, request.y, request.width,
-                                                request.height, request.percent, update);
-    world.windows.push_back(window);
-    world.withCallback.push_back(request.withCallback);
-    const float percent = std::isnan(request.percent) ? 0.0f : request.percent;
-    world.fractions.push_back(percent < 0.0f ? 0.0f : percent > 1.0f ? 1.0f : percent);
-  }
+  for (const SliderRequest& request : layout.sliders) addSlider(&world, request);
   // The window system reshapes a new window before it first draws it.
   sim::reshape(world.parent, layout.width, layout.height);
   sim::runRedisplays();
@@ -354,7 +405,7 @@ std::vector<Due> modelTick(World* world, long long ms, std::vector<long long>* k
   long long order = 0;
   for (const sim::Timer& timer : sim::pendingTimers()) {
     for (size_t i = 0; i < world->windows.size(); ++i) {
-      if (recordOf(*world, static_cast<int>(i))->serial == timer.value) {
+      if (world->serials[i] == timer.value) {
         pending.push_back({timer.due, order++, static_cast<int>(i)});
       }
     }
@@ -374,6 +425,11 @@ std::vector<Due> modelTick(World* world, long long ms, std::vector<long long>* k
     const Pending timer = pending[first];
     pending.erase(pending.begin() + static_cast<long>(first));
     const size_t s = static_cast<size_t>(timer.slider);
+    // A removed slider's timer finds nothing and ends its chain.
+    if (!world->alive[s]) {
+      --world->chains;
+      continue;
+    }
     const long long length = recordOf(*world, timer.slider)->length;
     const float fraction = modelFraction((*knobs)[s], length);
     if (_gluiMouseDown == 0 || !(fraction > 0.0f && fraction < 1.0f)) {
@@ -405,7 +461,8 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
   std::vector<Due> dues;
   std::vector<long long> knobs;
   for (size_t i = 0; i < world->windows.size(); ++i) {
-    knobs.push_back(recordOf(*world, static_cast<int>(i))->knob);
+    const GLUIslider* slider = recordOf(*world, static_cast<int>(i));
+    knobs.push_back(slider ? slider->knob : 0);
   }
   std::ostringstream failure;
 
@@ -419,6 +476,7 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       sim::press(world->windows[s], event.x, event.y, event.button);
       world->grabbed = event.slider;
       world->dragging = side == 0 ? event.slider : -1;
+      world->paging = side == 0 ? -1 : event.slider;
       if (world->withCallback[s]) {
         dues.push_back({event.slider, slider->length >= kShortestTravelTrack,
                         modelFraction(knob, slider->length)});
@@ -437,6 +495,7 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       sim::release(event.x, event.y);
       world->grabbed = -1;
       world->dragging = -1;
+      world->paging = -1;
       if (_gluiHit || _gluiMouseDown != 0) failure << "the release left a drag or paging on; ";
       if (slider->lit) failure << "the release left the knob lit; ";
       break;
@@ -528,10 +587,42 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       sim::reshape(world->parent, event.x, event.y);
       // Each knob from its kept fraction, with the track's new length.
       for (size_t i = 0; i < world->windows.size(); ++i) {
-        const long long length = recordOf(*world, static_cast<int>(i))->length;
-        knobs[i] = modelConstrain(modelPosition(world->fractions[i], length), length);
+        const GLUIslider* slider = recordOf(*world, static_cast<int>(i));
+        if (!slider) continue;
+        knobs[i] =
+            modelConstrain(modelPosition(world->fractions[i], slider->length), slider->length);
       }
       break;
+    case Kind::kDestroy: {
+      const size_t s = static_cast<size_t>(event.slider);
+      const GLUIslider* doomed = recordOf(*world, event.slider);
+      gluiDestroySlider(world->windows[s]);
+      world->alive[s] = false;
+      ++coverage->removals;
+      // The held button's grab goes with the window; so do a drag and a paging of the slider.
+      if (world->grabbed == event.slider) world->grabbed = world->dragging = -1;
+      if (world->paging == event.slider) {
+        world->paging = -1;
+        if (_gluiMouseDown != 0) failure << "paging outlived its slider; ";
+      }
+      if (_gluiHit == doomed) failure << "a drag outlived its slider; ";
+      if (sim::exists(world->windows[s])) failure << "the removed slider's window stays; ";
+      if (gluiGetSlider(world->windows[s]) != -1.0f) failure << "the removed slider reads on; ";
+      break;
+    }
+    case Kind::kCreate: {
+      addSlider(world, event.request);
+      const size_t s = world->windows.size() - 1;
+      const GLUIslider* made = recordOf(*world, static_cast<int>(s));
+      for (size_t i = 0; i < s; ++i) {
+        if (!world->alive[i] && world->windows[i] == world->windows[s]) ++coverage->reusedIds;
+      }
+      knobs.push_back(
+          made ? modelConstrain(modelPosition(world->fractions[s], made->length), made->length)
+               : 0);
+      if (!made) failure << "no slider made; ";
+      break;
+    }
   }
   // The window system redraws what asked for it before the next event.
   sim::runRedisplays();
@@ -562,6 +653,7 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
   // Knobs: where the model puts them, and within the track wherever it has room.
   for (size_t i = 0; i < world->windows.size(); ++i) {
     const GLUIslider* slider = recordOf(*world, static_cast<int>(i));
+    if (!slider) continue;
     if (slider->knob != knobs[i]) {
       failure << "slider " << i << " knob " << slider->knob << ", expected " << knobs[i] << "; ";
     }
@@ -582,13 +674,16 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
     if (length < 0) ++coverage->negativeTracks;
   }
 
-  // Timers: only the chains that presses armed and ticks kept alive, each naming a slider.
+  // Timers: only the chains that presses armed and ticks kept alive, each naming a slider made;
+  // a removed slider's stay until they fire.
   const std::vector<sim::Timer>& timers = sim::pendingTimers();
   if (static_cast<int>(timers.size()) != world->chains) {
     failure << timers.size() << " timers pending, expected " << world->chains << "; ";
   }
   for (const sim::Timer& timer : timers) {
-    if (timer.handler != _gluiTimer || !_gluiSliderFromSerial(timer.value)) {
+    bool named = false;
+    for (int serial : world->serials) named = named || serial == timer.value;
+    if (timer.handler != _gluiTimer || !named) {
       failure << "a timer that names no slider (" << timer.value << "); ";
     }
   }
@@ -642,6 +737,15 @@ Event pointerEvent(const World& world, Kind kind, int index, Random* random) {
   return event;
 }
 
+// One of the sliders that still exist, at random.
+int aliveIndex(const World& world, Random* random) {
+  int pick = between(random, 0, aliveCount(world) - 1);
+  for (size_t i = 0; i < world.alive.size(); ++i) {
+    if (world.alive[i] && pick-- == 0) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 // A parent size: tiny, large, or one that gives some slider an awkward track length.
 void parentSize(const World& world, Random* random, int* width, int* height) {
   *width = chance(random, 40) ? between(random, 0, kLargestTinySide)
@@ -649,8 +753,7 @@ void parentSize(const World& world, Random* random, int* width, int* height) {
   *height = chance(random, 40) ? between(random, 0, kLargestTinySide)
                                : between(random, 0, kLargestParentSide);
   if (!chance(random, 50)) return;
-  const int index = between(random, 0, static_cast<int>(world.windows.size()) - 1);
-  const GLUIslider* slider = recordOf(world, index);
+  const GLUIslider* slider = recordOf(world, aliveIndex(world, random));
   const int target = pick(random, kTargetLengths);
   // A relative length resolves to the parent's side + requested - position.
   if (slider->type == GLUI_HORIZONTAL && slider->win_w < 0) {
@@ -663,7 +766,6 @@ void parentSize(const World& world, Random* random, int* width, int* height) {
 }
 
 Event nextEvent(const World& world, Random* random) {
-  const int sliders = static_cast<int>(world.windows.size());
   const int roll = between(random, 0, 99);
   Event event = {Kind::kTick, 0, 0, 0, 0};
   if (world.grabbed >= 0) {
@@ -693,26 +795,36 @@ Event nextEvent(const World& world, Random* random) {
     }
   } else {
     if (roll < 30) {
-      event = pointerEvent(world, Kind::kPress, between(random, 0, sliders - 1), random);
+      event = pointerEvent(world, Kind::kPress, aliveIndex(world, random), random);
       event.button = chance(random, 80) ? GLUT_LEFT_BUTTON : GLUT_RIGHT_BUTTON;
       return event;
     }
-    if (roll < 50)
-      return pointerEvent(world, Kind::kHover, between(random, 0, sliders - 1), random);
+    if (roll < 50) return pointerEvent(world, Kind::kHover, aliveIndex(world, random), random);
     if (roll < 55) {
-      return {Kind::kEnter, between(random, 0, sliders - 1), 0, 0,
+      return {Kind::kEnter, aliveIndex(world, random), 0, 0,
               chance(random, 50) ? GLUT_ENTERED : GLUT_LEFT};
     }
     if (roll < 60) {
-      event = pointerEvent(world, Kind::kWheel, between(random, 0, sliders - 1), random);
+      event = pointerEvent(world, Kind::kWheel, aliveIndex(world, random), random);
       event.button = pick(random, kWheelButtons);
       return event;
     }
   }
   // Keys go to the window under the pointer, with a button held or not.
   if (roll >= 74 && roll < 78) {
-    event = pointerEvent(world, Kind::kSpecial, between(random, 0, sliders - 1), random);
+    event = pointerEvent(world, Kind::kSpecial, aliveIndex(world, random), random);
     event.button = pick(random, kSpecialKeys);
+    return event;
+  }
+  // Removing any slider, the held one included, and making new ones in the window ids freed.
+  if (roll >= 78 && roll < 80 && aliveCount(world) > 1) {
+    event.kind = Kind::kDestroy;
+    event.slider = aliveIndex(world, random);
+    return event;
+  }
+  if (roll >= 80 && roll < 82 && static_cast<int>(world.windows.size()) < kMostSlidersMade) {
+    event.kind = Kind::kCreate;
+    event.request = makeRequest(random, world.family);
     return event;
   }
   if (roll < 88) {
@@ -766,8 +878,9 @@ Random randomFor(Family family, std::uint64_t seed) {
 }
 
 // Replays the first `count` events from a fresh start; returns the first failure, or "".
-std::string replay(const Layout& layout, const std::vector<Event>& events, size_t count) {
-  World world = build(layout);
+std::string replay(const Layout& layout, Family family, const std::vector<Event>& events,
+                   size_t count) {
+  World world = build(layout, family);
   Coverage ignored;
   for (size_t i = 0; i < count; ++i) {
     std::string failure = step(&world, events[i], &ignored);
@@ -781,10 +894,7 @@ std::string describeLayout(const Layout& layout) {
   text << "parent " << layout.width << " x " << layout.height << "; sliders (type, x, y, width, "
        << "height, percent, callback):";
   for (size_t i = 0; i < layout.sliders.size(); ++i) {
-    const SliderRequest& s = layout.sliders[i];
-    text << "\n  " << i << ": " << (s.type == GLUI_HORIZONTAL ? "horizontal" : "vertical") << ", "
-         << s.x << ", " << s.y << ", " << s.width << ", " << s.height << ", " << s.percent << ", "
-         << (s.withCallback ? "yes" : "none");
+    text << "\n  " << i << ": " << describeRequest(layout.sliders[i]);
   }
   return text.str();
 }
@@ -794,7 +904,7 @@ std::string describeLayout(const Layout& layout) {
 void runSequence(Family family, std::uint64_t seed, bool verbose, Coverage* coverage) {
   Random random = randomFor(family, seed);
   const Layout layout = makeLayout(&random, family);
-  World world = build(layout);
+  World world = build(layout, family);
   std::vector<Event> events;
   std::string failure;
   gProgress = {family, seed, -1, "the layout"};
@@ -819,7 +929,7 @@ void runSequence(Family family, std::uint64_t seed, bool verbose, Coverage* cove
   size_t shortest = 0;
   std::string shortestFailure;
   for (size_t count = 1; count <= events.size() && shortestFailure.empty(); ++count) {
-    shortestFailure = replay(layout, events, count);
+    shortestFailure = replay(layout, family, events, count);
     shortest = count;
   }
   std::ostringstream message;
@@ -865,11 +975,13 @@ TEST_P(Sequences, KeepEveryInvariantAfterEveryEvent) {
   }
   std::printf(
       "%s: %lld sequences, %lld events, %lld callbacks of which %lld repeats; %lld wheel "
-      "notches with a button held, %lld slider keys; slider states after an event with a "
-      "track under %d pixels %lld, of exactly %d %lld, of 0 %lld, negative %lld\n",
+      "notches with a button held, %lld slider keys, %lld removals, %lld window ids reused; "
+      "slider states after an event with a track under %d pixels %lld, of exactly %d %lld, of 0 "
+      "%lld, negative %lld\n",
       familyName(family), coverage.sequences, coverage.events, coverage.callbacks, coverage.repeats,
-      coverage.notchesWhileHeld, coverage.sliderKeys, kNoTravelLength, coverage.shortTracks,
-      kNoTravelLength, coverage.noTravelTracks, coverage.emptyTracks, coverage.negativeTracks);
+      coverage.notchesWhileHeld, coverage.sliderKeys, coverage.removals, coverage.reusedIds,
+      kNoTravelLength, coverage.shortTracks, kNoTravelLength, coverage.noTravelTracks,
+      coverage.emptyTracks, coverage.negativeTracks);
   if (onlySeed > 0 || HasFailure()) return;
   // The generator must reach the awkward sizes it exists for.
   EXPECT_GT(coverage.shortTracks, 0);
@@ -879,6 +991,8 @@ TEST_P(Sequences, KeepEveryInvariantAfterEveryEvent) {
   EXPECT_GT(coverage.repeats, 0);
   EXPECT_GT(coverage.notchesWhileHeld, 0);
   EXPECT_GT(coverage.sliderKeys, 0);
+  EXPECT_GT(coverage.removals, 0);
+  EXPECT_GT(coverage.reusedIds, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Sequences,
