@@ -6,10 +6,10 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "child_environment.h"
 #include "glui_knob.h"
 #include "x_harness.h"
 #include "x_server_environment.h"
@@ -80,26 +80,6 @@ std::vector<Placed> layoutFor(int width, int height) {
           {width - kEdgeGap - kThickness, kWarmthTop, kThickness, height - kEdgeGap - kWarmthTop}};
 }
 
-// The environment the program needs in this build besides DISPLAY. A sanitizer build pins Mesa's
-// driver, which the window system unloads before the leak check at the program's end: its leaks
-// then carry a module name that the suppressions can match, and the toolkit's are still found.
-xh::Environment programEnvironment() {
-  xh::Environment environment;
-#ifdef WAVORIN_SANITIZED
-  environment.set.push_back({"LD_PRELOAD", WAVORIN_DRI_DRIVER});
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  environment.set.push_back(
-      {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0"});
-  const char* lsan = std::getenv("LSAN_OPTIONS");
-  std::string leaks = lsan ? lsan : "";
-  if (leaks.find("suppressions=") == std::string::npos) {
-    leaks += std::string(":suppressions=") + WAVORIN_LSAN_SUPPRESSIONS;
-  }
-  environment.set.push_back({"LSAN_OPTIONS", leaks});
-#endif
-  return environment;
-}
-
 class TwoPanels : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -108,7 +88,7 @@ class TwoPanels : public ::testing::Test {
     xh::movePointer(display, xh::kParkX, xh::kParkY);
     std::string error;
     ASSERT_TRUE(
-        xh::spawn(&app, TWO_PANELS_PATH, {}, xh::gServer.name, &error, programEnvironment()))
+        xh::spawn(&app, TWO_PANELS_PATH, {}, xh::gServer.name, &error, xh::programEnvironment()))
         << error;
     for (int i = 0; i < kPanels; ++i) {
       windows[i] = xh::findWindowByTitle(display, kTitles[i], kTimeoutMs);

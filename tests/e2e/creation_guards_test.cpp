@@ -1,0 +1,51 @@
+// End-to-end test of creations the real freeglut and X could refuse: sides of 0, a relative side
+// freeglut would resolve to 0, and a parent that names no window. Before the toolkit guarded
+// them, the first two ended the program with X's BadValue.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+#include "child_environment.h"
+#include "x_harness.h"
+#include "x_server_environment.h"
+
+namespace {
+
+// Bound on the program's whole run: it ends by itself after 300 ms of its event loop.
+constexpr int kRunTimeoutMs = 10000;
+
+TEST(CreationGuards, EverySliderIsMadeAndABadParentIsToldOnce) {
+  ASSERT_NE(xh::gServer.display, nullptr) << "no X server";
+  xh::Process program;
+  std::string error;
+  ASSERT_TRUE(xh::spawn(&program, CREATION_GUARDS_PATH, {}, xh::gServer.name, &error,
+                        xh::programEnvironment()))
+      << error;
+  std::vector<std::string> lines;
+  std::string line;
+  while (xh::readLine(&program, kRunTimeoutMs, &line)) lines.push_back(line);
+  EXPECT_TRUE(xh::waitForExit(&program, kRunTimeoutMs));
+  xh::killAndReap(&program);
+
+  const std::vector<std::string> expected = {
+      "glui: no window 999 to hold a slider",
+      "no parent: 0, the window current still",
+      "made 1 1 1 1 1",
+      "slider 0 reads 0.250000",
+      "slider 1 reads 0.500000",
+      "slider 2 reads 0.750000",
+      "slider 3 reads 1.000000",
+      "slider 4 reads 0.000000",
+      "done",
+  };
+  EXPECT_EQ(lines, expected) << program.errText;
+  EXPECT_TRUE(WIFEXITED(program.status) && WEXITSTATUS(program.status) == 0)
+      << program.status << "\n"
+      << program.errText;
+  EXPECT_EQ(program.errText.find("X Error"), std::string::npos) << program.errText;
+  EXPECT_EQ(program.errText.find("glut"), std::string::npos) << program.errText;
+}
+
+}  // namespace
