@@ -262,6 +262,38 @@ TEST_F(TwoPanels, TheWheelPagesByItsDirectionOnEitherSideOfTheKnob) {
   }
 }
 
+TEST_F(TwoPanels, TheWheelLeavesADraggedKnobUnderThePointer) {
+  const int length = kWidths[0] - 2 * kEdgeGap;
+  const int knob = glui_knob::knobPosition(length, kStart);
+  // The press on the knob, a drag of 20 pixels, a notch while the button is held (X sends it to
+  // the pressed window), and 10 pixels more.
+  pointAt(0, kEdgeGap + knob, kThickness / 2);
+  xh::pressButton(display);
+  pointAt(0, kEdgeGap + knob + 20, kThickness / 2);
+  xh::pressButton(display, 4);
+  xh::releaseButton(display, 4);
+  pointAt(0, kEdgeGap + knob + 30, kThickness / 2);
+  xh::releaseButton(display);
+  pointAt(0, 200, 150);
+  ASSERT_TRUE(xh::typeKey(display, "p"));
+
+  const std::string last = "panel 1 at (200, 150): brightness " +
+                           printed(fractionOf(knob + 30, length)) + ", warmth 0.500000";
+  std::vector<std::string> seen;
+  ASSERT_TRUE(xh::waitForLine(
+      &app, [&](const std::string& got) { return got == last; }, kTimeoutMs, &seen))
+      << last;
+  std::vector<std::string> reports;
+  for (const std::string& got : seen) {
+    if (got.rfind("panel 1 brightness(", 0) == 0) reports.push_back(got);
+  }
+  const std::vector<std::string> expected = {
+      "panel 1 brightness(" + printed(fractionOf(knob, length)) + ")",
+      "panel 1 brightness(" + printed(fractionOf(knob + 20, length)) + ")",
+      "panel 1 brightness(" + printed(fractionOf(knob + 30, length)) + ")"};
+  EXPECT_EQ(reports, expected);
+}
+
 TEST_F(TwoPanels, EachWindowsResizeMovesOnlyItsOwnSliders) {
   const std::vector<Placed> secondBefore = sliders(1);
   xh::resizeWindow(display, windows[0], 500, 350);
