@@ -9,7 +9,8 @@
 // - gluiKeyboardFunc and gluiSpecialFunc: the program's keys work with the pointer over a slider
 //   as over the rest of the window, with the pointer in the window's own coordinates;
 // - the sliders' own keys (the arrows, Page Up and Down, Home, End) and the wheel;
-// - closing one panel: the toolkit forgets its sliders, and the other panel goes on.
+// - closing one panel: the toolkit forgets its sliders, and the other panel goes on;
+// - gluiSwapBuffers: each frame after a resize is followed by one more at the new size.
 // 'q' or Escape quits, as does closing both panels. Every change prints a line on standard output.
 //
 // Build and run, from the repository's root:
@@ -52,8 +53,9 @@ typedef struct Panel {
   int window;      // the panel's window; 0 once it has been closed
   int brightness;  // window of its brightness slider
   int warmth;      // window of its warmth slider; it may have been removed
-  int drawnWidth;  // size of the last frame drawn
-  int drawnHeight;
+  int width;       // the window's size, as last reshaped
+  int height;
+  GLUIframe drawn;  // size of the last frame drawn
 } Panel;
 
 static Panel panels[PANELS];
@@ -144,6 +146,9 @@ static void closed(void) {
 }
 
 static void reshape(int width, int height) {
+  Panel* p = &panels[currentPanel()];
+  p->width = width;
+  p->height = height;
   printf("panel %d reshape(%d, %d)\n", currentPanel() + 1, width, height);
   // This window's sliders only; the display handler sets the window's own viewport.
   gluiReshape(width, height);
@@ -153,16 +158,11 @@ static void display(void) {
   Panel* p = &panels[currentPanel()];
   const float brightness = gluiGetSlider(p->brightness);
   const float warmth = gluiGetSlider(p->warmth) < 0.0f ? 0.0f : gluiGetSlider(p->warmth);
-  const int width = glutGet(GLUT_WINDOW_WIDTH);
-  const int height = glutGet(GLUT_WINDOW_HEIGHT);
-  glViewport(0, 0, width, height);
+  glViewport(0, 0, p->width, p->height);
   glClearColor(brightness, brightness, brightness * (1.0f - WARMTH_BLUE_LOSS * warmth), 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  glutSwapBuffers();
-  // Mesa's software buffers take a new size only at a swap: draw once more at a new size.
-  if (width != p->drawnWidth || height != p->drawnHeight) glutPostRedisplay();
-  p->drawnWidth = width;
-  p->drawnHeight = height;
+  // One more frame after a resize, for Mesa's buffers that take a new size only at a swap.
+  gluiSwapBuffers(&p->drawn, p->width, p->height);
 }
 
 // ---- start-up -----------------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "child_environment.h"
+#include "wavorin_environment.h"
 #include "x_harness.h"
 #include "x_server_environment.h"
 
@@ -21,7 +21,7 @@ TEST(CreationGuards, EverySliderIsMadeAndABadParentIsToldOnce) {
   xh::Process program;
   std::string error;
   ASSERT_TRUE(xh::spawn(&program, CREATION_GUARDS_PATH, {}, xh::gServer.name, &error,
-                        xh::programEnvironment()))
+                        wavorin_environment::programEnvironment()))
       << error;
   std::vector<std::string> lines;
   std::string line;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "child_environment.h"
 #include "glui_knob.h"
+#include "wavorin_environment.h"
 #include "x_harness.h"
 #include "x_server_environment.h"
 
@@ -87,8 +87,8 @@ class TwoPanels : public ::testing::Test {
     ASSERT_NE(display, nullptr) << "no X server";
     xh::movePointer(display, xh::kParkX, xh::kParkY);
     std::string error;
-    ASSERT_TRUE(
-        xh::spawn(&app, TWO_PANELS_PATH, {}, xh::gServer.name, &error, xh::programEnvironment()))
+    ASSERT_TRUE(xh::spawn(&app, TWO_PANELS_PATH, {}, xh::gServer.name, &error,
+                          wavorin_environment::programEnvironment()))
         << error;
     for (int i = 0; i < kPanels; ++i) {
       windows[i] = xh::findWindowByTitle(display, kTitles[i], kTimeoutMs);
