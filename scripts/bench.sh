@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh bench
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DWAVORIN_BENCH=ON \
-  -DWAVORIN_TESTS=ON >/dev/null
+  -DBUILD_TESTING=ON >/dev/null
 cmake --build build-bench -j "$(nproc)" --target wavorin floor_window glui_sim_bench x_bench
 
 results=$(mktemp -d)

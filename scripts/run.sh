@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh run
-cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=Release -DWAVORIN_TESTS=OFF >/dev/null
+cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-run --target wavorin
 
 if [ -z "${DISPLAY:-}" ]; then

@@ -8,6 +8,6 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh bench
 cmake -S . -B build-soak -G Ninja -DCMAKE_BUILD_TYPE=Release -DWAVORIN_BENCH=ON \
-  -DWAVORIN_TESTS=ON >/dev/null
+  -DBUILD_TESTING=ON >/dev/null
 cmake --build build-soak -j "$(nproc)" --target wavorin wavorin_soak
 build-soak/bench/soak/wavorin_soak "${1:-3}" ${2:+"$2"}
