@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: unit and end-to-end, in a normal build and in a build
-# with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, after the lint checks.
+# with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, after the lint checks. The
+# toolkit and the program are also built with clang, as a shared library, warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh test
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build -j "$jobs"
+cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF -DBUILD_SHARED_LIBS=ON \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --build build-clang -j "$jobs"
 # Lint first: it fails fast, and leaves the tests' summary as the last lines.
 if [ -x scripts/lint.sh ]; then
   scripts/lint.sh build
