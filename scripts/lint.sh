@@ -1,12 +1,13 @@
 #!/bin/sh
-# Lint: clang-format and clang-tidy over the project's own C++ sources; fails on any finding.
+# Lint: clang-format and clang-tidy over the project's own C and C++ sources; fails on any finding.
 #
 #   scripts/lint.sh [BUILD_DIR]
 #
 # clang-tidy reads each source's flags from BUILD_DIR's compile database, so BUILD_DIR (default
 # build-lint) is configured to write one and to include the benchmarks; its other options stay.
-# The package test's consumer, built outside the project, is checked with the project's include
-# path; any other source missing from the database is a finding.
+# The package tests' consumers, built outside the project, and the header test's source, which
+# ctest hands to the compilers itself, are checked with the project's include path; any other
+# source missing from the database is a finding.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-lint}
@@ -20,8 +21,8 @@ cmake -S "$root" -B "$build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DWAVORIN_BENCH=
 database=$build/compile_commands.json
 [ -f "$database" ] || { echo "lint: no $database" >&2; exit 2; }
 
-sources=$(find glui plot_app examples tests bench -type f \( -name '*.cpp' -o -name '*.h' \) \
-  2>/dev/null | sort)
+sources=$(find glui plot_app examples tests bench -type f \
+  \( -name '*.cpp' -o -name '*.c' -o -name '*.h' \) 2>/dev/null | sort)
 [ -n "$sources" ] || { echo "lint: no sources found" >&2; exit 2; }
 status=0
 
@@ -33,10 +34,10 @@ echo "lint: clang-tidy"
 in_build=""
 outside=""
 for file in $sources; do
-  case $file in *.cpp) ;; *) continue ;; esac
+  case $file in *.cpp | *.c) ;; *) continue ;; esac
   if grep -q "\"file\": \"$root/$file\"" "$database"; then
     in_build="$in_build $file"
-  elif [ "${file#tests/package/consumer/}" != "$file" ]; then
+  elif [ "${file#tests/package/consumer}" != "$file" ] || [ "${file#tests/header/}" != "$file" ]; then
     outside="$outside $file"
   else
     echo "lint: $file is in no target of $build" >&2
@@ -49,7 +50,8 @@ if [ -n "$in_build" ]; then
   printf '%s\n' $in_build | xargs -P "$jobs" -n 1 "$tidy" --quiet -p "$build" || status=1
 fi
 for file in $outside; do
-  "$tidy" --quiet "$file" -- -std=c++17 -I"$root" || status=1
+  case $file in *.c) standard=c99 ;; *) standard=c++17 ;; esac
+  "$tidy" --quiet "$file" -- -std=$standard -I"$root" || status=1
 done
 
 if [ "$status" -ne 0 ]; then

@@ -1,4 +1,4 @@
-// Colour mixer: a glui example with three vertical sliders that mix the window's colour.
+// Colour mixer: a glui example in C with three vertical sliders that mix the window's colour.
 //
 // It shows the half of the toolkit the plot does not use: vertical sliders, placed from the
 // window's right edge (a negative x) with a height relative to the window's (a negative height),
@@ -11,65 +11,62 @@
 //   ./build/examples/colour_mixer
 // Drag a knob, or press beside it to page (hold the button to repeat); resize the window freely.
 #include <GL/glut.h>
-
-#include <cstdio>
+#include <stdio.h>
 
 #include "glui/glui.h"
-
-namespace {
 
 // ---- constants -------------------------------------------------------------------------------
 
 // Initial size of the window in pixels.
-constexpr int kWindowWidth = 480;
-constexpr int kWindowHeight = 320;
+#define WINDOW_WIDTH 480
+#define WINDOW_HEIGHT 320
 // Initial position of the window's top-left corner on the screen.
-constexpr int kWindowX = 100;
-constexpr int kWindowY = 150;
+#define WINDOW_X 100
+#define WINDOW_Y 150
 // Width in pixels of each slider.
-constexpr int kSliderWidth = 24;
+#define SLIDER_WIDTH 24
 // Pixels between two neighbouring sliders.
-constexpr int kSliderGap = 10;
+#define SLIDER_GAP 10
 // Pixels between the sliders and the window's top, bottom and right edges.
-constexpr int kEdgeGap = 10;
+#define EDGE_GAP 10
 // Width in pixels of the panel that holds the sliders along the right edge; the mix fills the rest.
-constexpr int kPanelWidth = 2 * kEdgeGap + 3 * kSliderWidth + 2 * kSliderGap;
+#define PANEL_WIDTH (2 * EDGE_GAP + 3 * SLIDER_WIDTH + 2 * SLIDER_GAP)
 // Colour of the panel behind the sliders: a neutral grey that does not tint the mix.
-constexpr float kPanelGrey = 0.25f;
+#define PANEL_GREY 0.25f
 // Initial red, green and blue of the mix.
-constexpr float kInitialRed = 0.2f;
-constexpr float kInitialGreen = 0.5f;
-constexpr float kInitialBlue = 0.8f;
+#define INITIAL_RED 0.2f
+#define INITIAL_GREEN 0.5f
+#define INITIAL_BLUE 0.8f
 
 // ---- state -----------------------------------------------------------------------------------
 
-int windowWidth = kWindowWidth;    // as last reshaped
-int windowHeight = kWindowHeight;  // as last reshaped
-float red = kInitialRed;           // the mix, each channel as its slider last reported it
-float green = kInitialGreen;
-float blue = kInitialBlue;
+static int windowWidth = WINDOW_WIDTH;    // as last reshaped
+static int windowHeight = WINDOW_HEIGHT;  // as last reshaped
+static float red = INITIAL_RED;           // the mix, each channel as its slider last reported it
+static float green = INITIAL_GREEN;
+static float blue = INITIAL_BLUE;
 
 // ---- slider callbacks ------------------------------------------------------------------------
 
 // The toolkit calls these with the main window current, so each redraw request goes to it.
-void redChanged(float value) {
+static void redChanged(float value) {
   red = value;
   glutPostRedisplay();
 }
 
-void greenChanged(float value) {
+static void greenChanged(float value) {
   green = value;
   glutPostRedisplay();
 }
 
-void blueChanged(float value) {
+static void blueChanged(float value) {
   blue = value;
   glutPostRedisplay();
 }
 
 // ---- window handlers -------------------------------------------------------------------------
 
-void display() {
+static void display(void) {
   glViewport(0, 0, windowWidth, windowHeight);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -77,15 +74,15 @@ void display() {
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
 
-  glClearColor(kPanelGrey, kPanelGrey, kPanelGrey, 1);
+  glClearColor(PANEL_GREY, PANEL_GREY, PANEL_GREY, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glColor3f(red, green, blue);
-  glRectf(0, 0, windowWidth - kPanelWidth, windowHeight);
+  glRectf(0, 0, windowWidth - PANEL_WIDTH, windowHeight);
   glutSwapBuffers();
-  std::printf("colour = (%f, %f, %f)\n", red, green, blue);
+  printf("colour = (%f, %f, %f)\n", red, green, blue);
 }
 
-void reshape(int width, int height) {
+static void reshape(int width, int height) {
   windowWidth = width;
   windowHeight = height;
   gluiReshape(width, height);
@@ -93,27 +90,27 @@ void reshape(int width, int height) {
 
 // x of the slider `fromRight` places from the right edge (0 is the rightmost). A negative x of
 // -n leaves n - 1 pixels between the slider and the parent's right edge.
-int sliderX(int fromRight) {
-  return -(kEdgeGap + 1 + fromRight * (kSliderWidth + kSliderGap));
+static int sliderX(int fromRight) {
+  return -(EDGE_GAP + 1 + fromRight * (SLIDER_WIDTH + SLIDER_GAP));
 }
 
-}  // namespace
-
 int main(int argc, char** argv) {
+  int window;
+
   // Each colour line reaches a pipe as it is printed.
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  setvbuf(stdout, NULL, _IOLBF, 0);
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
-  glutInitWindowSize(kWindowWidth, kWindowHeight);
-  glutInitWindowPosition(kWindowX, kWindowY);
-  const int window = glutCreateWindow("Colour mixer");
+  glutInitWindowSize(WINDOW_WIDTH, WINDOW_HEIGHT);
+  glutInitWindowPosition(WINDOW_X, WINDOW_Y);
+  window = glutCreateWindow("Colour mixer");
   glutDisplayFunc(display);
   glutReshapeFunc(reshape);
 
-  // Top at kEdgeGap, bottom kEdgeGap above the window's: the height follows the window's.
-  gluiVerticalSlider(window, sliderX(2), kEdgeGap, kSliderWidth, -kEdgeGap, red, redChanged);
-  gluiVerticalSlider(window, sliderX(1), kEdgeGap, kSliderWidth, -kEdgeGap, green, greenChanged);
-  gluiVerticalSlider(window, sliderX(0), kEdgeGap, kSliderWidth, -kEdgeGap, blue, blueChanged);
+  // Top at EDGE_GAP, bottom EDGE_GAP above the window's: the height follows the window's.
+  gluiVerticalSlider(window, sliderX(2), EDGE_GAP, SLIDER_WIDTH, -EDGE_GAP, red, redChanged);
+  gluiVerticalSlider(window, sliderX(1), EDGE_GAP, SLIDER_WIDTH, -EDGE_GAP, green, greenChanged);
+  gluiVerticalSlider(window, sliderX(0), EDGE_GAP, SLIDER_WIDTH, -EDGE_GAP, blue, blueChanged);
   glutMainLoop();
   return 0;
 }
