@@ -6,9 +6,12 @@
 // The red, green and blue sliders set the colour that fills the rest of the window; each frame
 // prints the colour as a line "colour = (r, g, b)" on standard output.
 //
-// Build and run, from the repository's root:
+// Build and run, from the repository's root, with the project (and its tests' packages):
 //   cmake -S . -B build && cmake --build build --target colour_mixer &&
 //   ./build/examples/colour_mixer
+// or on its own against an installed toolkit (see the README's "Using it in a program"):
+//   cmake -S examples -B build-examples -DCMAKE_PREFIX_PATH="$HOME/.local" &&
+//   cmake --build build-examples && ./build-examples/colour_mixer
 // Drag a knob, or press beside it to page (hold the button to repeat); resize the window freely.
 #include <GL/glut.h>
 #include <stdio.h>
