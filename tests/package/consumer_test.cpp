@@ -98,9 +98,13 @@ void PrintTo(Kind kind, std::ostream* out) {
   *out << name(kind);
 }
 
-// The prefix the ctest fixture installed a library-only build of this kind into.
+// The prefix the ctest fixture installed a library-only build of this kind into, and the build.
 fs::path prefix(Kind kind) {
   return fs::path(PACKAGE_INSTALLS_DIR) / (kind == Kind::kStatic ? "static" : "shared");
+}
+
+fs::path installedBuild(Kind kind) {
+  return fs::path(PACKAGE_INSTALLS_DIR) / (kind == Kind::kStatic ? "build-static" : "build-shared");
 }
 
 std::string pkgConfigPath(Kind kind) {
@@ -224,6 +228,11 @@ TEST_P(Install, PutsTheLibraryThePublicHeaderTheLicenceAndThePackageFilesInThePr
   }
   EXPECT_EQ(output(pkgConfigPath(GetParam()) + " pkg-config --modversion glui"),
             std::string(PACKAGE_VERSION) + "\n");
+
+  // The build of the library alone looked for none of the tests' packages.
+  const std::string cache = readFile(installedBuild(GetParam()) / "CMakeCache.txt");
+  ASSERT_NE(cache.find("CMAKE_BUILD_TYPE"), std::string::npos);
+  EXPECT_EQ(cache.find("GTest_DIR"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Install, ::testing::Values(Kind::kStatic, Kind::kShared),
