@@ -47,31 +47,42 @@ static void setColour(Shade shade) {
   glColor3f(shade.red, shade.green, shade.blue);
 }
 
+// GL takes pixel coordinates as floats, which hold every int a window's pixel can have exactly.
+static void vertex(int x, int y) {
+  glVertex2f(static_cast<float>(x), static_cast<float>(y));
+}
+
+// A filled rectangle from the pixel corner (x1, y1) to (x2, y2).
+static void fillRect(int x1, int y1, int x2, int y2) {
+  glRectf(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+          static_cast<float>(y2));
+}
+
 void _gluiEmboss(int raised, int lit, int x, int y, int width, int height) {
   const float boost = lit ? kLitBoost : 0.0f;
 
   for (int i = 0; i < kRings; ++i) {
-    const float c = i * kRingStep;
+    const float c = static_cast<float>(i) * kRingStep;
     setColour(raised ? brighter(kRimDark, c + boost) : brighter(kRimLight, -(c + boost)));
     glBegin(GL_LINE_STRIP);
-    glVertex2f(x + i + 1, y + i);
-    glVertex2f(x + width - i - 1, y + i);
-    glVertex2f(x + width - i - 1, y + height - i);
+    vertex(x + i + 1, y + i);
+    vertex(x + width - i - 1, y + i);
+    vertex(x + width - i - 1, y + height - i);
     glEnd();
   }
 
   for (int i = 0; i < kRings; ++i) {
-    const float c = i * kRingStep;
+    const float c = static_cast<float>(i) * kRingStep;
     setColour(raised ? brighter(kRimLight, -c) : brighter(kRimDark, c));
     glBegin(GL_LINE_STRIP);
-    glVertex2f(x + i, y + i);
-    glVertex2f(x + i, y + height - i - 1);
-    glVertex2f(x + width - i - 1, y + height - i - 1);
+    vertex(x + i, y + i);
+    vertex(x + i, y + height - i - 1);
+    vertex(x + width - i - 1, y + height - i - 1);
     glEnd();
   }
 
   setColour(brighter(raised ? kRaisedFace : kSunkenFace, boost));
-  glRectf(x + kBevel, y + kBevel, x + width - kBevel, y + height - kBevel);
+  fillRect(x + kBevel, y + kBevel, x + width - kBevel, y + height - kBevel);
 }
 
 // ---- display ---------------------------------------------------------------------------------
@@ -84,11 +95,11 @@ static int thickness(int requested, int placed) {
 // One line of a groove across the knob; `across` runs between the two long sides.
 static void gripLine(bool horizontal, int along, int across) {
   if (horizontal) {
-    glVertex2f(along, kGripInset);
-    glVertex2f(along, across - kGripInset);
+    vertex(along, kGripInset);
+    vertex(along, across - kGripInset);
   } else {
-    glVertex2f(kGripInset, along);
-    glVertex2f(across - kGripInset, along);
+    vertex(kGripInset, along);
+    vertex(across - kGripInset, along);
   }
 }
 
