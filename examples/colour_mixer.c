@@ -48,6 +48,7 @@ static int windowHeight = WINDOW_HEIGHT;  // as last reshaped
 static float red = INITIAL_RED;           // the mix, each channel as its slider last reported it
 static float green = INITIAL_GREEN;
 static float blue = INITIAL_BLUE;
+static GLUIframe lastFrame;  // size of the last frame drawn, to draw once more at a new size
 
 // ---- slider callbacks ------------------------------------------------------------------------
 
@@ -81,7 +82,7 @@ static void display(void) {
   glClear(GL_COLOR_BUFFER_BIT);
   glColor3f(red, green, blue);
   glRectf(0, 0, windowWidth - PANEL_WIDTH, windowHeight);
-  glutSwapBuffers();
+  gluiSwapBuffers(&lastFrame, windowWidth, windowHeight);
   printf("colour = (%f, %f, %f)\n", red, green, blue);
 }
 
