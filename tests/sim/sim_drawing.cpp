@@ -1,0 +1,118 @@
+// The simulated window system's drawing: each window's own GL state, and what it draws recorded
+// as shapes since its last clear.
+#include "tests/sim/sim.h"
+#include "tests/sim/sim_state.h"
+
+namespace sim {
+
+Matrix identityMatrix() {
+  return {true, 0, 0, 0, 0, 0};
+}
+
+Matrix* currentMatrix(Window& w) {
+  return w.matrixMode == GL_PROJECTION ? &w.projection : &w.modelview;
+}
+
+}  // namespace sim
+
+// ---- GLUT buffers ----------------------------------------------------------------------------
+
+using sim::state;
+
+void glutSwapBuffers() {
+  if (sim::Window* w = sim::currentFor("glutSwapBuffers")) ++w->swaps;
+}
+
+// ---- GL and GLU ------------------------------------------------------------------------------
+
+void glClear(GLbitfield /*mask*/) {
+  if (sim::Window* w = sim::currentFor("glClear")) {
+    ++w->clears;
+    w->frame.clear();
+  }
+}
+
+void glClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha) {
+  if (sim::Window* w = sim::currentFor("glClearColor")) {
+    w->clearColour[0] = red;
+    w->clearColour[1] = green;
+    w->clearColour[2] = blue;
+    w->clearColour[3] = alpha;
+  }
+}
+
+void glColor3f(GLfloat red, GLfloat green, GLfloat blue) {
+  if (sim::Window* w = sim::currentFor("glColor3f")) w->colour = {red, green, blue};
+}
+
+void glLineWidth(GLfloat width) {
+  if (sim::Window* w = sim::currentFor("glLineWidth")) w->lineWidth = width;
+}
+
+void glBegin(GLenum mode) {
+  sim::Window* w = sim::currentFor("glBegin");
+  if (!w) return;
+  if (state().inPrimitive) sim::refuse("glBegin inside glBegin");
+  state().inPrimitive = true;
+  state().primitive = {mode, w->colour, w->lineWidth, {}};
+}
+
+void glVertex2f(GLfloat x, GLfloat y) {
+  if (!state().inPrimitive) {
+    sim::refuse("glVertex2f outside glBegin");
+    return;
+  }
+  state().primitive.vertices.push_back({x, y});
+}
+
+void glEnd() {
+  sim::Window* w = sim::currentFor("glEnd");
+  if (!state().inPrimitive) {
+    sim::refuse("glEnd outside glBegin");
+    return;
+  }
+  state().inPrimitive = false;
+  if (w) w->frame.push_back(state().primitive);
+}
+
+void glRectf(GLfloat x1, GLfloat y1, GLfloat x2, GLfloat y2) {
+  if (sim::Window* w = sim::currentFor("glRectf")) {
+    w->frame.push_back({sim::kRect, w->colour, w->lineWidth, {{x1, y1}, {x2, y2}}});
+  }
+}
+
+void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
+  if (sim::Window* w = sim::currentFor("glViewport")) {
+    w->viewport[0] = x;
+    w->viewport[1] = y;
+    w->viewport[2] = width;
+    w->viewport[3] = height;
+  }
+}
+
+void glMatrixMode(GLenum mode) {
+  if (sim::Window* w = sim::currentFor("glMatrixMode")) w->matrixMode = mode;
+}
+
+void glLoadIdentity() {
+  if (sim::Window* w = sim::currentFor("glLoadIdentity"))
+    *sim::currentMatrix(*w) = {true, 0, 0, 0, 0, 0};
+}
+
+void gluOrtho2D(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top) {
+  if (sim::Window* w = sim::currentFor("gluOrtho2D")) {
+    sim::Matrix* m = sim::currentMatrix(*w);
+    m->orthoCount++;
+    m->left = left;
+    m->right = right;
+    m->bottom = bottom;
+    m->top = top;
+  }
+}
+
+void glDisable(GLenum capability) {
+  sim::Window* w = sim::currentFor("glDisable");
+  if (!w) return;
+  if (capability == GL_LIGHTING) w->lightingDisabled = true;
+  if (capability == GL_DEPTH_TEST) w->depthTestDisabled = true;
+}

@@ -1,0 +1,250 @@
+// The simulated window system's windows: creation, destruction, placement, handlers, the current
+// window and redisplay requests, with its set-up and inspection calls.
+#include <GL/freeglut.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/sim/sim.h"
+#include "tests/sim/sim_state.h"
+
+namespace sim {
+
+State& state() {
+  static State instance;
+  return instance;
+}
+
+void refuse(const std::string& what) {
+  state().errors.push_back(what);
+}
+
+namespace {
+
+Window newWindow(int id, int parent, int x, int y, int width, int height) {
+  Window w = {};
+  w.id = id;
+  w.parent = parent;
+  w.x = x;
+  w.y = y;
+  w.width = width;
+  w.height = height;
+  w.colour = {1, 1, 1};
+  w.lineWidth = 1;
+  w.viewport[2] = width;
+  w.viewport[3] = height;
+  w.matrixMode = GL_MODELVIEW;
+  w.projection = identityMatrix();
+  w.modelview = identityMatrix();
+  return w;
+}
+
+}  // namespace
+
+int addWindow(int parent, int x, int y, int width, int height) {
+  State& s = state();
+  int id = 1;
+  while (s.windows.count(id)) ++id;
+  s.windows[id] = newWindow(id, parent, x, y, width, height);
+  s.order.push_back(id);
+  s.current = id;
+  return id;
+}
+
+// The current window for a call that needs one; records an error when there is none.
+Window* currentFor(const char* call) {
+  State& s = state();
+  auto found = s.windows.find(s.current);
+  if (found == s.windows.end()) {
+    refuse(std::string(call) + " with no current window");
+    return nullptr;
+  }
+  return &found->second;
+}
+
+// ---- set-up and inspection ---------------------------------------------------------------------
+
+void (*onReshapeWindow)(int, int) = nullptr;
+
+void reset() {
+  state() = State();
+  onReshapeWindow = nullptr;
+}
+
+Window& window(int id) {
+  auto found = state().windows.find(id);
+  if (found == state().windows.end()) {
+    ADD_FAILURE() << "no window " << id;
+    static Window none;
+    none = {};
+    return none;
+  }
+  return found->second;
+}
+
+bool exists(int id) {
+  return state().windows.count(id) != 0;
+}
+std::vector<int> windowIds() {
+  return state().order;
+}
+int current() {
+  return state().current;
+}
+const std::vector<std::string>& errors() {
+  return state().errors;
+}
+InitState initState() {
+  return state().init;
+}
+
+}  // namespace sim
+
+// ---- GLUT ------------------------------------------------------------------------------------
+
+using sim::state;
+
+void glutInit(int* /*argc*/, char** /*argv*/) {}
+void glutInitDisplayMode(unsigned int mode) {
+  state().init.displayMode = mode;
+}
+void glutInitWindowSize(int width, int height) {
+  state().init.width = width;
+  state().init.height = height;
+}
+void glutInitWindowPosition(int x, int y) {
+  state().init.x = x;
+  state().init.y = y;
+}
+
+int glutCreateWindow(const char* title) {
+  const sim::InitState& init = state().init;
+  const int id = sim::addWindow(0, init.x, init.y, init.width, init.height);
+  sim::window(id).title = title;
+  return id;
+}
+
+int glutCreateSubWindow(int window, int x, int y, int width, int height) {
+  // freeglut answers an unknown parent with 0, quietly, and changes nothing.
+  if (!sim::exists(window)) return 0;
+  // X refuses a window of no pixels, and that error ends the program; freeglut makes a negative
+  // side positive from the parent's size, and only a computed 0 is refused there.
+  if (width == 0 || height == 0) sim::refuse("glutCreateSubWindow with a side of 0");
+  return sim::addWindow(window, x, y, width, height);
+}
+
+void glutDestroyWindow(int window) {
+  sim::State& s = state();
+  if (!sim::exists(window)) {
+    sim::refuse("glutDestroyWindow of unknown window " + std::to_string(window));
+    return;
+  }
+  // The window and, with it, every window inside it.
+  std::vector<int> doomed = {window};
+  for (size_t i = 0; i < doomed.size(); ++i) {
+    for (int id : s.order) {
+      if (sim::window(id).parent == doomed[i]) doomed.push_back(id);
+    }
+  }
+  // Each one's close handler, innermost first, with it current; freeglut calls them at its next
+  // pass of the event loop, here they come at once.
+  const int current = s.current;
+  for (auto id = doomed.rbegin(); id != doomed.rend(); ++id) {
+    s.current = *id;
+    if (void (*close)() = sim::window(*id).close) close();
+  }
+  s.current = current;
+  for (int id : doomed) {
+    s.windows.erase(id);
+    s.order.erase(std::find(s.order.begin(), s.order.end(), id));
+    // freeglut leaves no window current when the current one goes.
+    if (s.current == id) s.current = 0;
+    if (s.grab == id) s.grab = 0;
+  }
+}
+
+void glutPositionWindow(int x, int y) {
+  if (sim::Window* w = sim::currentFor("glutPositionWindow")) {
+    w->x = x;
+    w->y = y;
+  }
+}
+
+void glutReshapeWindow(int width, int height) {
+  if (sim::onReshapeWindow) sim::onReshapeWindow(width, height);
+  if (width <= 0 || height <= 0) sim::refuse("glutReshapeWindow to a side of 0 or less");
+  if (sim::Window* w = sim::currentFor("glutReshapeWindow")) {
+    w->width = width;
+    w->height = height;
+  }
+}
+
+void glutDisplayFunc(void (*callback)()) {
+  if (sim::Window* w = sim::currentFor("glutDisplayFunc")) w->display = callback;
+}
+void glutReshapeFunc(void (*callback)(int, int)) {
+  if (sim::Window* w = sim::currentFor("glutReshapeFunc")) w->reshape = callback;
+}
+void glutMouseFunc(void (*callback)(int, int, int, int)) {
+  if (sim::Window* w = sim::currentFor("glutMouseFunc")) w->mouse = callback;
+}
+void glutMotionFunc(void (*callback)(int, int)) {
+  if (sim::Window* w = sim::currentFor("glutMotionFunc")) w->motion = callback;
+}
+void glutPassiveMotionFunc(void (*callback)(int, int)) {
+  if (sim::Window* w = sim::currentFor("glutPassiveMotionFunc")) w->passive = callback;
+}
+void glutEntryFunc(void (*callback)(int)) {
+  if (sim::Window* w = sim::currentFor("glutEntryFunc")) w->entry = callback;
+}
+void glutKeyboardFunc(void (*callback)(unsigned char, int, int)) {
+  if (sim::Window* w = sim::currentFor("glutKeyboardFunc")) w->keyboard = callback;
+}
+void glutSpecialFunc(void (*callback)(int, int, int)) {
+  if (sim::Window* w = sim::currentFor("glutSpecialFunc")) w->special = callback;
+}
+void glutCloseFunc(void (*callback)()) {
+  if (sim::Window* w = sim::currentFor("glutCloseFunc")) w->close = callback;
+}
+
+int glutGetWindow() {
+  return state().current;
+}
+
+void glutSetWindow(int window) {
+  if (!sim::exists(window)) {
+    sim::refuse("glutSetWindow to unknown window " + std::to_string(window));
+    return;
+  }
+  state().current = window;
+}
+
+int glutGet(GLenum query) {
+  sim::Window* w = sim::currentFor("glutGet");
+  if (!w) return 0;
+  ++w->sizeQueries;
+  if (query == GLUT_WINDOW_WIDTH) return w->width;
+  if (query == GLUT_WINDOW_HEIGHT) return w->height;
+  return 0;
+}
+
+void glutPostRedisplay() {
+  if (sim::Window* w = sim::currentFor("glutPostRedisplay")) {
+    w->redisplayPending = true;
+    ++w->redisplayRequests;
+  }
+}
+
+void glutPostWindowRedisplay(int window) {
+  if (!sim::exists(window)) {
+    sim::refuse("glutPostWindowRedisplay of unknown window " + std::to_string(window));
+    return;
+  }
+  sim::Window& w = sim::window(window);
+  w.redisplayPending = true;
+  ++w.redisplayRequests;
+}
+
+void glutMainLoop() {}
