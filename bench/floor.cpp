@@ -1,9 +1,14 @@
-// floor_window: the least GLUT program on the project's stack, the floor its benchmarks stand on.
+// floor_window: the least GLUT program that does what the plot's contract with its slider forces,
+// the floor the benchmarks stand on.
 //
 // One double-buffered top-level window with one subwindow where the plot has its slider strip.
-// Each display clears and swaps; each pointer motion over the subwindow, button held or not, asks
-// both windows to redraw. One line per display and per motion, flushed at once; a display prints
-// its line where the plot's does, after the clear and before the swap.
+// Each display clears and swaps; the subwindow's also fills a small rectangle at the pointer, so
+// that a motion shows on screen as the slider's knob does. A motion with the button held does
+// what a slider's drag must: with the subwindow current it asks the subwindow to redraw, then it
+// makes the top-level window current, reports the motion in a line and asks that window to redraw
+// (a slider's update callback runs with its parent current). A motion without the button redraws
+// the subwindow alone, as a hover does. One line per display and per drag motion, flushed at
+// once; a display prints its line where the plot's does, after the clear and before the swap.
 #include <GL/glut.h>
 
 #include <cstdio>
@@ -21,11 +26,15 @@ constexpr int kSubwindowX = 10;
 constexpr int kSubwindowY = 0;
 constexpr int kSubwindowWidth = 620;
 constexpr int kSubwindowHeight = 20;
+// Pixels of the pointer's rectangle either side of the pointer's column.
+constexpr int kMarkHalfWidth = 2;
 // Title that the benchmark driver finds the window by.
 constexpr const char* kTitle = "Wavorin floor";
 
 int mainWindow = 0;
 int subwindow = 0;
+// The pointer's column in the subwindow, as last reported.
+int pointerX = kSubwindowWidth / 2;
 
 void displayMain() {
   glClear(GL_COLOR_BUFFER_BIT);
@@ -35,14 +44,22 @@ void displayMain() {
 
 void displaySub() {
   glClear(GL_COLOR_BUFFER_BIT);
+  glRecti(pointerX - kMarkHalfWidth, 0, pointerX + kMarkHalfWidth + 1, kSubwindowHeight);
   std::printf("display sub\n");
   glutSwapBuffers();
 }
 
-void motion(int x, int y) {
+void drag(int x, int y) {
+  pointerX = x;
+  glutPostRedisplay();
+  glutSetWindow(mainWindow);
   std::printf("motion %d %d\n", x, y);
-  glutPostWindowRedisplay(mainWindow);
-  glutPostWindowRedisplay(subwindow);
+  glutPostRedisplay();
+}
+
+void hover(int x, int /*y*/) {
+  pointerX = x;
+  glutPostRedisplay();
 }
 
 }  // namespace
@@ -59,8 +76,12 @@ int main(int argc, char** argv) {
   subwindow =
       glutCreateSubWindow(mainWindow, kSubwindowX, kSubwindowY, kSubwindowWidth, kSubwindowHeight);
   glutDisplayFunc(displaySub);
-  glutMotionFunc(motion);
-  glutPassiveMotionFunc(motion);
+  glutMotionFunc(drag);
+  glutPassiveMotionFunc(hover);
+  // Window pixels with y down, as the pointer reports them.
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, kSubwindowWidth, kSubwindowHeight, 0, -1, 1);
   glutMainLoop();
   return 0;
 }

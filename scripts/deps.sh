@@ -8,7 +8,7 @@ set -euo pipefail
 run_packages=(g++ cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev libx11-dev)
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev xvfb libxtst-dev
   clang clang-format clang-tidy imagemagick)
-bench_packages=("${test_packages[@]}" libbenchmark-dev)
+bench_packages=("${test_packages[@]}" libbenchmark-dev libxext-dev)
 
 case "${1:-test}" in
   run) wanted=("${run_packages[@]}") ;;
