@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "glui/glui.h"
+#include "plot_app/idle_trim.h"
 
 int windowWidth = 0;
 int windowHeight = 0;
@@ -97,6 +98,7 @@ int openPlotWindow(int* argc, char** argv) {
 // ---- window handlers -------------------------------------------------------------------------
 
 void display() {
+  trimWhenIdle();
   glClear(GL_COLOR_BUFFER_BIT);
   const PlotView view = plotView(windowWidth, windowHeight, sliderValue);
   glViewport(view.left, view.bottom, view.width, view.height);

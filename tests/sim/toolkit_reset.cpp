@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "glui/glui_internal.h"
+#include "plot_app/idle_trim.h"
 #include "plot_app/plot.h"
 
 namespace sim {
@@ -26,6 +27,8 @@ void resetToolkit() {
   windowHeight = 0;
   sliderValue = 0.5f;
   plotFrame = {0, 0};
+  trimArmed = false;
+  trimFramed = false;
 }
 
 }  // namespace sim

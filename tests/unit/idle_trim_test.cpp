@@ -1,0 +1,75 @@
+// The plot's frames arm one check for idleness; the check re-arms while frames keep coming and
+// leaves no timer once they stop, so that an idle program wakes for nothing.
+#include "plot_app/idle_trim.h"
+
+#include "plot_app/plot.h"
+#include "tests/unit/fixture.h"
+
+namespace {
+
+class IdleTrim : public test::ToolkitTest {
+ protected:
+  void SetUp() override {
+    ToolkitTest::SetUp();
+    int argc = 1;
+    char name[] = "wavorin";
+    char* argv[] = {name, nullptr};
+    main = openPlotWindow(&argc, argv);
+    sim::reshape(main, 640, 480);
+  }
+
+  void frame() {
+    test::StdoutCapture quiet;
+    sim::display(main);
+  }
+
+  // Due times of the checks pending.
+  std::vector<long long> checksDue() {
+    std::vector<long long> due;
+    for (const sim::Timer& timer : sim::pendingTimers()) {
+      if (timer.handler == &trimCheck) due.push_back(timer.due);
+    }
+    return due;
+  }
+
+  int main = 0;
+};
+
+TEST_F(IdleTrim, FramesInABurstArmOneCheckThatEndsWithNoTimerLeft) {
+  frame();
+  sim::advance(100);
+  frame();
+  frame();
+  EXPECT_EQ(checksDue(), std::vector<long long>{kTrimDelayMs});
+
+  // A frame came after the check was armed: it looks again one delay later.
+  sim::advance(kTrimDelayMs - 100);
+  EXPECT_EQ(checksDue(), std::vector<long long>{2LL * kTrimDelayMs});
+  EXPECT_TRUE(trimArmed);
+
+  // None came since: it trims and arms nothing.
+  sim::advance(kTrimDelayMs);
+  EXPECT_TRUE(sim::pendingTimers().empty());
+  EXPECT_FALSE(trimArmed);
+
+  // Idle, nothing wakes it however long it waits.
+  sim::advance(100LL * kTrimDelayMs);
+  EXPECT_TRUE(sim::pendingTimers().empty());
+}
+
+TEST_F(IdleTrim, FramesThatKeepComingKeepOneCheckPendingUntilTheyStop) {
+  const int framesPerDelay = 10;
+  for (int i = 0; i < 5 * framesPerDelay; ++i) {
+    frame();
+    sim::advance(kTrimDelayMs / framesPerDelay);
+    EXPECT_EQ(checksDue().size(), 1u) << "after frame " << i;
+  }
+  sim::advance(2LL * kTrimDelayMs);
+  EXPECT_TRUE(checksDue().empty());
+
+  // The next busy spell arms a check again.
+  frame();
+  EXPECT_EQ(checksDue().size(), 1u);
+}
+
+}  // namespace
