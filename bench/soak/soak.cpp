@@ -1,251 +1,101 @@
-// Soak: drags and pages wavorin's slider without pause on a private Xvfb for a few minutes and
-// compares the program's resident memory after the first minute with its resident memory at the
-// end. Exits 1 when it grew by more than 1 MiB, or when the program ended or stopped narrating.
+// Soak: drags and pages wavorin's slider without pause on a private Xvfb for half an hour and
+// checks that the program's resident memory has settled: the figure at the end must lie within
+// 1 MiB of the figure a third of the way in (10 of 30 minutes). Every minute the program is left
+// idle for a moment and its resident memory printed, so the whole series shows. Exits 1 when the
+// end lies further off, or when the program ended or stopped narrating.
 //
 //   wavorin_soak [MINUTES [ACTIONS]]
 //
-// MINUTES is the soak's length, 3 unless given (fractions allowed). ACTIONS, "dphv" unless
+// MINUTES is the soak's length, 30 unless given (fractions allowed). ACTIONS, "dphv" unless
 // given, are the rounds repeated in turn: d a drag sweep, p a burst of single pages, h a held
 // press, v a hover along the strip, i a short pause with the pointer parked.
 #include <sys/wait.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "glui_knob.h"
+#include "soak.h"
 #include "wavorin_screen.h"
-#include "x_harness.h"
 
 namespace {
 
-using namespace glui_knob;
-using namespace wavorin_screen;
-
-// ---- constants -------------------------------------------------------------------------------
+using namespace soak;
 
 // Length of a soak when none is given, in minutes.
-constexpr double kDefaultMinutes = 3.0;
-// Every kind of round: a drag sweep, a burst of single pages, a held press, a hover, a pause.
-constexpr const char* kAllActions = "dphvi";
-// The rounds of a soak when none are given, in turn. A cycle takes a few seconds, so the first
-// minute has been through every kind of round many times before the first figure.
+constexpr double kDefaultMinutes = 30.0;
+// The rounds of a soak when none are given, in turn. A cycle takes a few seconds, so the program
+// has been through every kind of round many times before the first figure.
 constexpr const char* kDefaultActions = "dphv";
-// When the first figure is taken: after the first minute, or halfway through a shorter soak.
-constexpr double kBaselineSeconds = 60.0;
-// Growth of resident memory from the first figure to the last that fails the soak, in KiB.
-constexpr long kAllowedGrowthKiB = 1024;
-// Seconds between progress lines.
+// The figure the last is compared with is taken this far into the soak: by then the program has
+// been through every kind of round thousands of times.
+constexpr double kBaselineShare = 1.0 / 3.0;
+// How far the last figure may lie from that one, in KiB.
+constexpr long kAllowedChangeKiB = 1024;
+// Seconds between two figures of the series, each taken after a moment of idleness.
+constexpr double kFigureSeconds = 60.0;
+// Seconds between progress lines, read while the program is busy.
 constexpr double kProgressSeconds = 15.0;
 
-// The knob's travel on the start size's track.
-constexpr int kKnobTravel = kStartTrackLength - kNoTravelLength;
-// Pixels per motion of a drag, and how far beyond the window's edges a drag sweep reaches.
-constexpr int kDragStep = 5;
-constexpr int kOvershoot = 30;
-// Presses beside the knob in a burst of single pages.
-constexpr int kPagesPerBurst = 10;
-// How long a press beside the knob is held, so that the repeat pages to an end.
-constexpr int kHoldMs = 1200;
-// Pause between the motions of a hover: a hover narrates nothing to wait for.
-constexpr int kHoverStepMs = 2;
-// How long the pointer stays parked in a pause round.
-constexpr int kPauseMs = 500;
-// How long the program sits idle before each figure is read.
-constexpr int kSettleMs = 2000;
-// Bound on the wait for an answer that should come at once.
-constexpr int kTimeoutMs = 5000;
-// How long one pointer action waits for its slider event.
-constexpr int kAnswerMs = 1000;
-// Output quiet this long means a burst of redraws is over.
-constexpr int kQuietMs = 200;
-
-const std::regex kSliderLine(R"re(We got a "slider\((\d+\.\d{6})\)" event)re");
-const std::regex kNarration(
-    R"re(We got a "reshape\(\d+, \d+\)" event|We got a "slider\(\d+\.\d{6}\)" event|worldWidth = -?\d+\.\d{6})re");
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Resident memory of a process in KiB, from /proc: in all, and its anonymous, file-backed and
-// shared parts. All -1 once the process has ended.
-struct Resident {
-  long total = -1, anonymous = -1, file = -1, shared = -1;
-};
-
-Resident resident(pid_t pid) {
+// One figure of the series.
+struct Figure {
+  double seconds;
   Resident memory;
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);) {
-    const size_t colon = line.find(':');
-    if (colon == std::string::npos) continue;
-    const std::string name = line.substr(0, colon);
-    const long kib = std::strtol(line.c_str() + colon + 1, nullptr, 10);
-    if (name == "VmRSS") memory.total = kib;
-    if (name == "RssAnon") memory.anonymous = kib;
-    if (name == "RssFile") memory.file = kib;
-    if (name == "RssShmem") memory.shared = kib;
-  }
-  return memory;
-}
-
-void printResident(const char* when, double seconds, const Resident& memory) {
-  std::printf("soak: resident memory %s (%.0f s): %ld KiB (anonymous %ld, file %ld, shared %ld)\n",
-              when, seconds, memory.total, memory.anonymous, memory.file, memory.shared);
-}
-
-// ---- the soak's state ------------------------------------------------------------------------
-
-struct Soak {
-  ::Display* display = nullptr;
-  xh::Process program;
-  Window window = None;
-  double fraction = 0.5;  // the slider's last narrated fraction
-  long lines = 0, sliderEvents = 0, strayLines = 0;
-  long motions = 0, pages = 0, holds = 0, hovers = 0, pauses = 0;
-  bool narrationStopped = false;
-  const char* doing = "";  // the round under way, for a message when the narration stops
-  Clock::time_point start = Clock::now();
-  Clock::time_point lastSlider = Clock::now();  // when the last slider event came
 };
 
-void moveTo(Soak* soak, int x, int y) {
-  xh::movePointer(soak->display, kWindowX + x, kWindowY + y);
+void printCounts(const Soak& soak, const char* lead) {
+  std::printf(
+      "soak: %s%ld drag motions, %ld single pages, %ld held presses, %ld hovers, %ld pauses; "
+      "%ld lines narrated, %ld slider events\n",
+      lead, soak.motions, soak.pages, soak.holds, soak.hovers, soak.pauses, soak.lines,
+      soak.sliderEvents);
 }
 
-void take(Soak* soak, const std::string& line) {
-  ++soak->lines;
-  std::smatch match;
-  if (std::regex_match(line, match, kSliderLine)) {
-    ++soak->sliderEvents;
-    soak->lastSlider = Clock::now();
-    soak->fraction = std::stod(match[1]);
-  } else if (!std::regex_match(line, kNarration)) {
-    if (++soak->strayLines <= 5) std::fprintf(stderr, "soak: not narration: %s\n", line.c_str());
+// Closes the window as a person would, so that the program ends through its normal exit, where
+// a sanitizer build reports leaks; true when it ended so.
+bool closeProgram(Soak* soak) {
+  xh::closeWindow(soak->display, soak->window);
+  const bool exited = xh::waitUntil(
+      [&] {
+        std::string line;
+        while (xh::readLine(&soak->program, 1, &line)) take(soak, line);
+        return !xh::isAlive(&soak->program);
+      },
+      kTimeoutMs);
+  xh::killAndReap(&soak->program);
+  return exited && WIFEXITED(soak->program.status) && WEXITSTATUS(soak->program.status) == 0;
+}
+
+// The rounds until the soak's end, a settled figure each minute; the last figure is the end's.
+void runRounds(Soak* soak, const std::string& actions, double total, std::vector<Figure>* figures,
+               Figure* baseline) {
+  const double baselineAt = total * kBaselineShare;
+  double nextFigure = kFigureSeconds;
+  double nextProgress = kProgressSeconds;
+  for (int round = 0; secondsSince(soak->start) < total && !soak->narrationStopped; ++round) {
+    if (!xh::isAlive(&soak->program)) return;
+    runRound(soak, actions[static_cast<size_t>(round) % actions.size()]);
+    const double elapsed = secondsSince(soak->start);
+    const bool baselineDue = baseline->memory.total < 0 && elapsed >= baselineAt;
+    if (elapsed >= nextFigure || baselineDue) {
+      figures->push_back({elapsed, settledResident(soak)});
+      printResident(baselineDue ? "(the figure the end is held to)" : "", elapsed,
+                    figures->back().memory);
+      if (baselineDue) *baseline = figures->back();
+      while (nextFigure <= elapsed) nextFigure += kFigureSeconds;
+    }
+    if (elapsed >= nextProgress) {
+      const Resident now = resident(soak->program.pid);
+      std::fprintf(stderr,
+                   "soak: %.0f s, busy, resident %ld KiB (anonymous %ld, heap %ld), "
+                   "%ld slider events\n",
+                   elapsed, now.total, now.anonymous, now.heap, soak->sliderEvents);
+      nextProgress += kProgressSeconds;
+    }
   }
-}
-
-// Reads lines until a slider event, for a short while: the window system may fold two motions
-// into one. Only a whole stall with no slider event at all ends the soak.
-bool awaitSlider(Soak* soak) {
-  std::string line;
-  const Clock::time_point start = Clock::now();
-  while (secondsSince(start) * 1000 < kAnswerMs) {
-    if (!xh::readLine(&soak->program, kAnswerMs, &line)) break;
-    take(soak, line);
-    if (std::regex_match(line, kSliderLine)) return true;
-  }
-  if (!soak->narrationStopped && secondsSince(soak->lastSlider) * 1000 > kTimeoutMs) {
-    std::printf("soak: no slider event for %d ms during %s, %.0f s in\n", kTimeoutMs, soak->doing,
-                secondsSince(soak->start));
-    soak->narrationStopped = true;
-  }
-  return false;
-}
-
-void drainQuiet(Soak* soak) {
-  for (const std::string& line : xh::collectUntilQuiet(&soak->program, kQuietMs, kTimeoutMs)) {
-    take(soak, line);
-  }
-}
-
-int knobColumn(double fraction) {
-  return kStripMargin + static_cast<int>(kKnobTravel * fraction + kKnobMin);
-}
-
-// One drag sweep from the knob to a little beyond the far end of the track and back.
-void dragSweep(Soak* soak) {
-  soak->doing = "a drag sweep";
-  int x = knobColumn(soak->fraction);
-  const int direction = soak->fraction < 0.5 ? 1 : -1;
-  const int beyond =
-      direction > 0 ? 2 * kStripMargin + kStartTrackLength + kOvershoot : -kOvershoot;
-  const int steps = (beyond - x) * direction / kDragStep;
-  moveTo(soak, x, kStripRow);
-  xh::pressButton(soak->display);
-  awaitSlider(soak);
-  for (int step = 0; step < 2 * steps && !soak->narrationStopped; ++step) {
-    x += (step < steps ? direction : -direction) * kDragStep;
-    moveTo(soak, x, kStripRow);
-    ++soak->motions;
-    awaitSlider(soak);
-  }
-  xh::releaseButton(soak->display);
-}
-
-// A burst of single pages beside the knob, toward the end farther from it.
-void pageBurst(Soak* soak) {
-  soak->doing = "a burst of pages";
-  const int x = soak->fraction < 0.5 ? kStripMargin + kStartTrackLength - 5 : kStripMargin + 5;
-  for (int i = 0; i < kPagesPerBurst && !soak->narrationStopped; ++i) {
-    moveTo(soak, x, kStripRow);
-    xh::pressButton(soak->display);
-    xh::releaseButton(soak->display);
-    ++soak->pages;
-    awaitSlider(soak);
-  }
-}
-
-// A press beside the knob held until the repeat has paged it to an end.
-void hold(Soak* soak) {
-  const int x = soak->fraction < 0.5 ? kStripMargin + kStartTrackLength - 5 : kStripMargin + 5;
-  moveTo(soak, x, kStripRow);
-  xh::pressButton(soak->display);
-  ++soak->holds;
-  const Clock::time_point start = Clock::now();
-  std::string line;
-  while (secondsSince(start) * 1000 < kHoldMs) {
-    if (xh::readLine(&soak->program, kQuietMs, &line)) take(soak, line);
-  }
-  xh::releaseButton(soak->display);
-  drainQuiet(soak);
-}
-
-// The pointer moved along the strip without a press, over the track and the knob and off the
-// window, which redraws the strip for its hover highlight.
-void hover(Soak* soak) {
-  soak->doing = "a hover";
-  for (int x = -kOvershoot; x <= 2 * kStripMargin + kStartTrackLength + kOvershoot;
-       x += kDragStep) {
-    moveTo(soak, x, kStripRow);
-    std::this_thread::sleep_for(std::chrono::milliseconds(kHoverStepMs));
-  }
-  ++soak->hovers;
-  drainQuiet(soak);
-}
-
-// Reads narration for `ms`, whatever comes.
-void readFor(Soak* soak, int ms) {
-  const Clock::time_point start = Clock::now();
-  std::string line;
-  while (secondsSince(start) * 1000 < ms) {
-    if (xh::readLine(&soak->program, kQuietMs, &line)) take(soak, line);
-  }
-}
-
-// The pointer parked off the windows and the program left alone for a moment.
-void pause(Soak* soak) {
-  soak->doing = "a pause";
-  xh::movePointer(soak->display, xh::kParkX, xh::kParkY);
-  ++soak->pauses;
-  readFor(soak, kPauseMs);
-}
-
-// A figure of resident memory, taken the same way each time: the pointer parked, the program
-// quiet and then idle for a while, so that no frame is half drawn.
-Resident settledResident(Soak* soak) {
-  xh::movePointer(soak->display, xh::kParkX, xh::kParkY);
-  drainQuiet(soak);
-  readFor(soak, kSettleMs);
-  return resident(soak->program.pid);
+  figures->push_back({secondsSince(soak->start), settledResident(soak)});
+  printResident("at the end", figures->back().seconds, figures->back().memory);
 }
 
 }  // namespace
@@ -260,8 +110,6 @@ int main(int argc, char** argv) {
   }
   // Progress reaches a pipe or a file as it happens.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  const double total = minutes * 60;
-  const double baselineAt = total >= 2 * kBaselineSeconds ? kBaselineSeconds : total / 2;
 
   xh::XServer server;
   std::string error;
@@ -273,7 +121,7 @@ int main(int argc, char** argv) {
   soak.display = server.display;
   xh::movePointer(soak.display, xh::kParkX, xh::kParkY);
   if (xh::spawn(&soak.program, WAVORIN_PATH, {}, server.name, &error)) {
-    soak.window = xh::findWindowByTitle(soak.display, kTitle, kTimeoutMs);
+    soak.window = xh::findWindowByTitle(soak.display, wavorin_screen::kTitle, kTimeoutMs);
   }
   if (soak.window == None) {
     std::fprintf(stderr, "soak: wavorin did not start: %s %s\n", error.c_str(),
@@ -287,63 +135,27 @@ int main(int argc, char** argv) {
 
   std::printf("soak: %.1f minutes of drags, pages and held presses on wavorin (pid %d)\n", minutes,
               static_cast<int>(soak.program.pid));
-  const Clock::time_point start = Clock::now();
-  soak.start = start;
-  Resident baseline;
-  double nextProgress = kProgressSeconds;
-  for (int round = 0; secondsSince(start) < total && !soak.narrationStopped; ++round) {
-    if (!xh::isAlive(&soak.program)) break;
-    const char action = actions[static_cast<size_t>(round) % actions.size()];
-    if (action == 'd') dragSweep(&soak);
-    if (action == 'p') pageBurst(&soak);
-    if (action == 'h') hold(&soak);
-    if (action == 'v') hover(&soak);
-    if (action == 'i') pause(&soak);
-    const double elapsed = secondsSince(start);
-    if (baseline.total < 0 && elapsed >= baselineAt) {
-      baseline = settledResident(&soak);
-      printResident(baselineAt == kBaselineSeconds ? "after the first minute" : "halfway", elapsed,
-                    baseline);
-      std::printf(
-          "soak: by then %ld drag motions, %ld single pages, %ld held presses, "
-          "%ld hovers, %ld pauses, %ld slider events\n",
-          soak.motions, soak.pages, soak.holds, soak.hovers, soak.pauses, soak.sliderEvents);
-    }
-    if (elapsed >= nextProgress) {
-      const Resident now = resident(soak.program.pid);
-      std::fprintf(stderr,
-                   "soak: %.0f s, resident %ld KiB (anonymous %ld, file %ld), %ld slider events\n",
-                   elapsed, now.total, now.anonymous, now.file, soak.sliderEvents);
-      nextProgress += kProgressSeconds;
-    }
-  }
-  const double elapsed = secondsSince(start);
-  const Resident last = settledResident(&soak);
+  soak.start = Clock::now();
+  std::vector<Figure> figures;
+  Figure baseline = {0, Resident()};
+  runRounds(&soak, actions, minutes * 60, &figures, &baseline);
+  const Resident last = figures.back().memory;
   const bool alive = xh::isAlive(&soak.program);
-  // Closing the window ends the program as a person would, through its normal exit, where a
-  // sanitizer build reports leaks.
-  xh::closeWindow(soak.display, soak.window);
-  const bool exited = xh::waitUntil(
-      [&] {
-        std::string line;
-        while (xh::readLine(&soak.program, 1, &line)) take(&soak, line);
-        return !xh::isAlive(&soak.program);
-      },
-      kTimeoutMs);
-  xh::killAndReap(&soak.program);
+  const bool exited = closeProgram(&soak);
   xh::stopXServer(&server);
 
-  printResident("after the soak", elapsed, last);
-  std::printf(
-      "soak: %ld drag motions, %ld single pages, %ld held presses, %ld hovers, "
-      "%ld pauses; %ld lines narrated, %ld slider events\n",
-      soak.motions, soak.pages, soak.holds, soak.hovers, soak.pauses, soak.lines,
-      soak.sliderEvents);
+  printCounts(soak, "");
+  std::string series;
+  for (const Figure& figure : figures) {
+    series += (series.empty() ? "" : ", ") + std::to_string(static_cast<long>(figure.seconds)) +
+              " s " + std::to_string(figure.memory.total);
+  }
+  std::printf("soak: the series, KiB after a moment idle: %s\n", series.c_str());
   if (!alive || last.total < 0) {
     std::printf("soak: FAILED, wavorin ended: %s\n", soak.program.errText.c_str());
     return 1;
   }
-  if (!exited || !WIFEXITED(soak.program.status) || WEXITSTATUS(soak.program.status) != 0) {
+  if (!exited) {
     std::printf("soak: FAILED, wavorin did not exit cleanly on a close (status %d): %s\n",
                 soak.program.status, soak.program.errText.c_str());
     return 1;
@@ -353,12 +165,13 @@ int main(int argc, char** argv) {
                 soak.strayLines);
     return 1;
   }
-  if (baseline.total < 0) {
-    std::printf("soak: FAILED, no first figure\n");
+  if (baseline.memory.total < 0) {
+    std::printf("soak: FAILED, no figure a third of the way in\n");
     return 1;
   }
-  const long growth = last.total - baseline.total;
-  std::printf("soak: growth %ld KiB, allowed %ld KiB: %s\n", growth, kAllowedGrowthKiB,
-              growth <= kAllowedGrowthKiB ? "passed" : "FAILED");
-  return growth <= kAllowedGrowthKiB ? 0 : 1;
+  const long change = last.total - baseline.memory.total;
+  const bool settled = change <= kAllowedChangeKiB && change >= -kAllowedChangeKiB;
+  std::printf("soak: from %.0f s to the end %+ld KiB, allowed ±%ld KiB: %s\n", baseline.seconds,
+              change, kAllowedChangeKiB, settled ? "passed" : "FAILED");
+  return settled ? 0 : 1;
 }
