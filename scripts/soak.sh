@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Soaks the program: drags, pages and hovers it on a private Xvfb for MINUTES (3 unless given)
-# in a Release build, prints its resident memory after the first minute and at the end, and
-# fails when it grew by more than 1 MiB. ACTIONS picks the rounds (see bench/soak/soak.cpp).
+# Soaks the program: drags, pages and hovers it on a private Xvfb for MINUTES (30 unless given)
+# in a Release build, prints its resident memory each minute after a moment of idleness, and
+# fails when the figure at the end lies more than 1 MiB from the figure a third of the way in.
+# ACTIONS picks the rounds (see bench/soak/soak.cpp).
 #   scripts/soak.sh [MINUTES [ACTIONS]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,4 +11,4 @@ scripts/deps.sh bench
 cmake -S . -B build-soak -G Ninja -DCMAKE_BUILD_TYPE=Release -DWAVORIN_BENCH=ON \
   -DBUILD_TESTING=ON >/dev/null
 cmake --build build-soak -j "$(nproc)" --target wavorin wavorin_soak
-build-soak/bench/soak/wavorin_soak "${1:-3}" ${2:+"$2"}
+build-soak/bench/soak/wavorin_soak ${1:+"$1"} ${2:+"$2"}
