@@ -69,7 +69,8 @@ void addLatencyRows(const std::string& what, const std::vector<double>& program,
   rows->push_back({what + ", median of " + std::to_string(program.size()) + " / " +
                        std::to_string(floor.size()),
                    ms(p), ms(f), ratio(p / f), "≤ 16.7 ms and ≤ 1.25 × floor",
-                   metText(p <= kFrameMs && p <= kLatencyRatioTarget * f)});
+                   metText(!program.empty() && !floor.empty() && p <= kFrameMs &&
+                           p <= kLatencyRatioTarget * f)});
   const double p99 = quantile(program, 0.99);
   const double f99 = quantile(floor, 0.99);
   rows->push_back({what + ", p99", ms(p99), ms(f99), ratio(p99 / f99), "", ""});

@@ -80,8 +80,7 @@ void runRounds(Soak* soak, const std::string& actions, double total, std::vector
     const bool baselineDue = baseline->memory.total < 0 && elapsed >= baselineAt;
     if (elapsed >= nextFigure || baselineDue) {
       figures->push_back({elapsed, settledResident(soak)});
-      printResident(baselineDue ? "(the figure the end is held to)" : "", elapsed,
-                    figures->back().memory);
+      printResident(baselineDue ? "a third of the way in" : "", elapsed, figures->back().memory);
       if (baselineDue) *baseline = figures->back();
       while (nextFigure <= elapsed) nextFigure += kFigureSeconds;
     }

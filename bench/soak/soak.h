@@ -66,7 +66,7 @@ void runRound(Soak* soak, char action);
 Resident resident(pid_t pid);
 // The program's resident memory after it has sat idle for a while, the pointer parked.
 Resident settledResident(Soak* soak);
-// "soak: resident memory WHEN (S s): ...".
+// "soak: resident memory WHEN (S s): ...", WHEN left out when empty.
 void printResident(const char* when, double seconds, const Resident& memory);
 
 }  // namespace soak

@@ -56,9 +56,10 @@ Resident settledResident(Soak* soak) {
 
 void printResident(const char* when, double seconds, const Resident& memory) {
   std::printf(
-      "soak: resident memory %s (%.0f s): %ld KiB (anonymous %ld, file %ld, shared %ld; "
+      "soak: resident memory%s%s (%.0f s): %ld KiB (anonymous %ld, file %ld, shared %ld; "
       "heap %ld)\n",
-      when, seconds, memory.total, memory.anonymous, memory.file, memory.shared, memory.heap);
+      *when ? " " : "", when, seconds, memory.total, memory.anonymous, memory.file, memory.shared,
+      memory.heap);
 }
 
 }  // namespace soak
