@@ -78,7 +78,8 @@ void runRounds(Soak* soak, const std::string& actions, double total, std::vector
     runRound(soak, actions[static_cast<size_t>(round) % actions.size()]);
     const double elapsed = secondsSince(soak->start);
     const bool baselineDue = baseline->memory.total < 0 && elapsed >= baselineAt;
-    if (elapsed >= nextFigure || baselineDue) {
+    // A figure due as the soak ends is left to the end's own.
+    if ((elapsed >= nextFigure && elapsed < total) || baselineDue) {
       figures->push_back({elapsed, settledResident(soak)});
       printResident(baselineDue ? "a third of the way in" : "", elapsed, figures->back().memory);
       if (baselineDue) *baseline = figures->back();
@@ -146,8 +147,10 @@ int main(int argc, char** argv) {
   printCounts(soak, "");
   std::string series;
   for (const Figure& figure : figures) {
-    series += (series.empty() ? "" : ", ") + std::to_string(static_cast<long>(figure.seconds)) +
-              " s " + std::to_string(figure.memory.total);
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%.0f s %ld", series.empty() ? "" : ", ", figure.seconds,
+                  figure.memory.total);
+    series += text;
   }
   std::printf("soak: the series, KiB after a moment idle: %s\n", series.c_str());
   if (!alive || last.total < 0) {
