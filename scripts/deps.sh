@@ -6,9 +6,10 @@
 set -euo pipefail
 
 run_packages=(g++ cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev libx11-dev)
+# The lint step configures the benchmarks too, so the test command needs their libraries.
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev xvfb libxtst-dev
-  clang clang-format clang-tidy imagemagick)
-bench_packages=("${test_packages[@]}" libbenchmark-dev libxext-dev)
+  clang clang-format clang-tidy imagemagick libbenchmark-dev libxext-dev)
+bench_packages=("${test_packages[@]}")
 
 case "${1:-test}" in
   run) wanted=("${run_packages[@]}") ;;
