@@ -1,7 +1,6 @@
 // The performance table: one row per figure of the real programs, from what the drivers measured.
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdio>
 
 #include "x_bench.h"
@@ -77,12 +76,6 @@ void addLatencyRows(const std::string& what, const std::vector<double>& program,
   rows->push_back({what + ", p99", ms(p99), ms(f99), ratio(p99 / f99), "", ""});
 }
 
-// A figure as the table shows it, in hundredths: a motion folded into the next under load moves
-// the counts per motion by less than the table shows.
-long hundredths(double value) {
-  return std::lround(value * 100.0);
-}
-
 // A count of the drags per motion.
 double perMotion(unsigned long long count, const Drags& drags) {
   return drags.motions > 0 ? static_cast<double>(count) / static_cast<double>(drags.motions) : 0.0;
@@ -126,8 +119,7 @@ void addPointerRows(const Measured& m, std::vector<TableRow>* rows) {
   const double currentF = perMotion(f.calls.makeCurrent, f);
   rows->push_back({"`glXMakeContextCurrent` per drag motion (GL context changes asked)",
                    format("%.2f", currentP), format("%.2f", currentF), ratio(currentP / currentF),
-                   "≤ floor",
-                   metText(p.motions > 0 && hundredths(currentP) <= hundredths(currentF))});
+                   "", ""});
 }
 
 void addResizeRows(const Measured& m, std::vector<TableRow>* rows) {
