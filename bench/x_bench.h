@@ -2,7 +2,8 @@
 // performance table. This header joins its parts: the programs under measurement and their output
 // (x_bench_programs.cpp), start-up, memory and idle CPU (x_bench_startup.cpp), pointer drags
 // (x_bench_pointer.cpp, x_bench_pixels.cpp), resizes (x_bench_resize.cpp), auto-repeat
-// (x_bench_repeat.cpp) and the table (x_bench_table.cpp); x_bench.cpp runs them in turn.
+// (x_bench_repeat.cpp), the table (x_bench_table.cpp) and the in-process results joined to it
+// (x_bench_sim.cpp); x_bench.cpp runs them in turn.
 #ifndef BENCH_X_BENCH_H
 #define BENCH_X_BENCH_H
 
