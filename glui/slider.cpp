@@ -108,14 +108,29 @@ void _gluiPageKnob(GLUIslider* slider, int direction) {
 // Smallest window side in pixels: the X server refuses a window of no pixels, and that error
 // ends the program.
 constexpr int kSmallestWindowSide = 1;
+// Largest window side in pixels, and the reach of a requested position or side either way: X
+// holds them in 16 bits and Xlib wraps larger ones (a side of 65536 becomes 0, which ends the
+// program), and the layout's sums of them then stay far within an int.
+constexpr int kLargestWindowSide = 32767;
 
 // A window side the window system accepts; the track keeps the size as placed.
 static int windowSide(int placed) {
-  return placed < kSmallestWindowSide ? kSmallestWindowSide : placed;
+  if (placed < kSmallestWindowSide) return kSmallestWindowSide;
+  return placed > kLargestWindowSide ? kLargestWindowSide : placed;
 }
 
-static int createSlider(int type, int parent, int x, int y, int width, int height, float percent,
-                        GLUIupdate update) {
+// A requested position or side within the reach X gives a window.
+static int withinReach(int requested) {
+  if (requested < -kLargestWindowSide) return -kLargestWindowSide;
+  return requested > kLargestWindowSide ? kLargestWindowSide : requested;
+}
+
+static int createSlider(int type, int parent, int requestedX, int requestedY, int requestedWidth,
+                        int requestedHeight, float percent, GLUIupdate update) {
+  const int x = withinReach(requestedX);
+  const int y = withinReach(requestedY);
+  const int width = withinReach(requestedWidth);
+  const int height = withinReach(requestedHeight);
   // calloc, not new: the toolkit needs no C++ runtime, so C programs link it as it is.
   auto* slider = static_cast<GLUIslider*>(std::calloc(1, sizeof(GLUIslider)));
   if (!slider) {
