@@ -1,8 +1,10 @@
 // Creates the sliders that X or freeglut could refuse, with the real freeglut: sides of 0, a
-// relative side freeglut would resolve to 0, and a parent that names no window. It narrates each
+// relative side freeglut would resolve to 0, sides and positions beyond the 16 bits X holds them
+// in (a side of 65536 would wrap to 0), and a parent that names no window. It narrates each
 // creation, lets the event loop lay the sliders out and draw them, and ends with status 0; an X
 // error would end it with status 1 before its last line.
 #include <GL/glut.h>
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -13,7 +15,7 @@ static const int MISSING_WINDOW = 999;
 // How long the event loop runs before the program reports and ends, in milliseconds.
 static const unsigned RUN_MS = 300;
 
-enum { SLIDERS = 5 };
+enum { SLIDERS = 8 };
 static int sliders[SLIDERS];
 
 static void display(void) {
@@ -36,6 +38,7 @@ static void finish(int value) {
 int main(int argc, char** argv) {
   int window;
   int made;
+  int i;
   setvbuf(stdout, NULL, _IOLBF, 0);
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
@@ -56,8 +59,15 @@ int main(int argc, char** argv) {
   sliders[3] = gluiHorizontalSlider(window, -10, 60, -10, 20, 1.0f, NULL);
   glutSetWindow(window);
   sliders[4] = gluiVerticalSlider(window, -1, 0, 20, 0, 0.0f, NULL);
-  printf("made %d %d %d %d %d\n", sliders[0] != 0, sliders[1] != 0, sliders[2] != 0,
-         sliders[3] != 0, sliders[4] != 0);
+  glutSetWindow(window);
+  sliders[5] = gluiHorizontalSlider(window, 0, 90, 65536, 20, 0.5f, NULL);
+  glutSetWindow(window);
+  sliders[6] = gluiVerticalSlider(window, INT_MIN, INT_MAX, 20, INT_MAX, 0.25f, NULL);
+  glutSetWindow(window);
+  sliders[7] = gluiHorizontalSlider(window, INT_MAX, INT_MIN, INT_MIN, 20, 0.75f, NULL);
+  printf("made");
+  for (i = 0; i < SLIDERS; ++i) printf(" %d", sliders[i] != 0);
+  printf("\n");
 
   glutTimerFunc(RUN_MS, finish, 0);
   glutMainLoop();

@@ -1,6 +1,6 @@
 // End-to-end test of creations the real freeglut and X could refuse: sides of 0, a relative side
-// freeglut would resolve to 0, and a parent that names no window. Before the toolkit guarded
-// them, the first two ended the program with X's BadValue.
+// freeglut would resolve to 0, sides and positions beyond X's 16 bits, and a parent that names no
+// window. Before the toolkit guarded them, all but the last ended the program with X's BadValue.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -32,12 +32,15 @@ TEST(CreationGuards, EverySliderIsMadeAndABadParentIsToldOnce) {
   const std::vector<std::string> expected = {
       "glui: no window 999 to hold a slider",
       "no parent: 0, the window current still",
-      "made 1 1 1 1 1",
+      "made 1 1 1 1 1 1 1 1",
       "slider 0 reads 0.250000",
       "slider 1 reads 0.500000",
       "slider 2 reads 0.750000",
       "slider 3 reads 1.000000",
       "slider 4 reads 0.000000",
+      "slider 5 reads 0.500000",
+      "slider 6 reads 0.250000",
+      "slider 7 reads 0.750000",
       "done",
   };
   EXPECT_EQ(lines, expected) << program.errText;
