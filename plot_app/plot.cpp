@@ -28,8 +28,9 @@ constexpr float kRangeBottom = -0.22f;
 constexpr float kRangeTop = 1.0f;
 // Height of the y range always shown, 1.22.
 constexpr double kRangeHeight = 1.22;
-// Width over height of the whole range: wider windows show all of it between side bands.
-constexpr double kRangeAspect = 6.557377049180328;
+// Width over height of the whole range, 6.557377...: wider windows show all of it between side
+// bands.
+constexpr double kRangeAspect = static_cast<double>(kRangeWidth) / kRangeHeight;
 // Step in x between curve samples: a double, added to the single-precision x and the sum rounded
 // back to single precision, as `float x; x += 0.01;` does.
 constexpr double kSampleStep = 0.01;
@@ -43,6 +44,12 @@ constexpr int kWindowX = 100;
 constexpr int kWindowY = 150;
 // Gap in pixels between the slider strip and the window's left and right edges.
 constexpr int kStripMargin = 10;
+// The window's background, white: also the bands beside a wide window's plot.
+constexpr float kPaper[] = {1.0f, 1.0f, 1.0f, 0.0f};
+// The curve's colour, pure blue.
+constexpr float kInk[] = {0.0f, 0.0f, 1.0f};
+// Width in pixels of the curve's line.
+constexpr float kLineWidth = 1.0f;
 
 // ---- arithmetic ------------------------------------------------------------------------------
 
@@ -89,9 +96,9 @@ int openPlotWindow(int* argc, char** argv) {
 
   // The relative width leaves the main window current for the drawing state below.
   gluiHorizontalSlider(window, kStripMargin, 0, -kStripMargin, kStripHeight, sliderValue, slider);
-  glClearColor(1, 1, 1, 0);
-  glColor3f(0, 0, 1);
-  glLineWidth(1);
+  glClearColor(kPaper[0], kPaper[1], kPaper[2], kPaper[3]);
+  glColor3f(kInk[0], kInk[1], kInk[2]);
+  glLineWidth(kLineWidth);
   return window;
 }
 

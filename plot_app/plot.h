@@ -4,13 +4,6 @@
 
 #include "glui/glui.h"
 
-// ---- state -----------------------------------------------------------------------------------
-
-extern int windowWidth;      // main window width in pixels, as last reshaped
-extern int windowHeight;     // main window height in pixels, as last reshaped
-extern float sliderValue;    // pan fraction in [0, 1], as last reported by the slider
-extern GLUIframe plotFrame;  // size of the last frame drawn, to draw once more after a resize
-
 // ---- records ---------------------------------------------------------------------------------
 
 // Where a frame puts the plot: the viewport in window pixels and the visible slice of x.
@@ -19,6 +12,13 @@ struct PlotView {
   float worldWidth;                 // width of the visible slice in x
   float worldLeft, worldRight;      // the visible slice's ends
 };
+
+// ---- state -----------------------------------------------------------------------------------
+
+extern int windowWidth;      // main window width in pixels, as last reshaped
+extern int windowHeight;     // main window height in pixels, as last reshaped
+extern float sliderValue;    // pan fraction in [0, 1], as last reported by the slider
+extern GLUIframe plotFrame;  // size of the last frame drawn, to draw once more after a resize
 
 // ---- arithmetic ------------------------------------------------------------------------------
 
