@@ -1,4 +1,4 @@
-// The slider record: registry, knob arithmetic, creation, removal, values and layout.
+// The slider record: registry, creation, removal, values and layout.
 #include <GL/freeglut.h>
 
 #include <climits>
@@ -39,68 +39,6 @@ GLUIslider* _gluiCurrentSlider() {
   GLUIslider* slider = _glutSliderFromWindow(glutGetWindow());
   if (!slider) std::puts("glui: _gluiCurrentSlider() failed!");
   return slider;
-}
-
-// ---- knob arithmetic -------------------------------------------------------------------------
-
-// Truncates toward zero, saturating at the ends of int instead of overflowing.
-static int truncateToInt(double value) {
-  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(value);
-}
-
-float _gluiClampFraction(float percent) {
-  if (!(percent > 0.0f)) return 0.0f;
-  return percent < 1.0f ? percent : 1.0f;
-}
-
-void _gluiConstrainKnob(GLUIslider* slider) {
-  const long long highest = static_cast<long long>(slider->length) - kKnobEndGap;
-  if (slider->knob > highest) {
-    slider->knob = static_cast<int>(highest < INT_MIN ? INT_MIN : highest);
-  } else if (slider->knob < kKnobMin) {
-    slider->knob = kKnobMin;
-  }
-}
-
-float _gluiKnobPercent(const GLUIslider* slider) {
-  const double travel = static_cast<double>(slider->length) - kNoTravelLength;
-  if (!(travel > 0)) return 0.0f;
-  return _gluiClampFraction(
-      static_cast<float>((static_cast<double>(slider->knob) - kKnobMin) / travel));
-}
-
-int _gluiKnobPosition(const GLUIslider* slider, float percent) {
-  double fraction = static_cast<double>(percent);
-  if (!(fraction > 0.0)) fraction = 0.0;
-  if (fraction > 1.0) fraction = 1.0;
-  const double travel = static_cast<double>(slider->length) - kNoTravelLength;
-  return truncateToInt(travel * fraction + kKnobMin);
-}
-
-int _gluiHitKnob(const GLUIslider* slider, int x, int y) {
-  const int p = slider->type == GLUI_HORIZONTAL ? x : y;
-  const long long knob = slider->knob;
-  if (knob - kKnobBefore < p && p < knob + kKnobBefore) return 0;
-  return p < knob ? -1 : 1;
-}
-
-void _gluiConvertY(const GLUIslider* slider, int* y) {
-  if (slider->win_h >= 0) {
-    *y = slider->win_h - *y;
-    return;
-  }
-  glutSetWindow(slider->parent);
-  const int parentHeight = glutGet(GLUT_WINDOW_HEIGHT);
-  *y = parentHeight + slider->win_h - slider->win_y - *y;
-  glutSetWindow(slider->window);
-}
-
-void _gluiPageKnob(GLUIslider* slider, int direction) {
-  const double page = slider->length / kPagesPerTrack;
-  slider->knob = truncateToInt(slider->knob + direction * page);
-  _gluiConstrainKnob(slider);
 }
 
 // ---- creation and removal --------------------------------------------------------------------
