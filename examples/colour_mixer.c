@@ -6,9 +6,9 @@
 // The red, green and blue sliders set the colour that fills the rest of the window; each frame
 // prints the colour as a line "colour = (r, g, b)" on standard output.
 //
-// Build and run, from the repository's root, with the project (and its tests' packages):
-//   cmake -S . -B build && cmake --build build --target colour_mixer &&
-//   ./build/examples/colour_mixer
+// Build and run, from the repository's root, with the project: ./scripts/test.sh builds it, and
+// afterwards
+//   cmake --build build --target colour_mixer && ./build/examples/colour_mixer
 // or on its own against an installed toolkit (see the README's "Using it in a program"):
 //   cmake -S examples -B build-examples -DCMAKE_PREFIX_PATH="$HOME/.local" &&
 //   cmake --build build-examples && ./build-examples/colour_mixer

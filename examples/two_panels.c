@@ -13,8 +13,12 @@
 // - gluiSwapBuffers: each frame after a resize is followed by one more at the new size.
 // 'q' or Escape quits, as does closing both panels. Every change prints a line on standard output.
 //
-// Build and run, from the repository's root:
-//   cmake -S . -B build && cmake --build build --target two_panels && ./build/examples/two_panels
+// Build and run, from the repository's root, with the project: ./scripts/test.sh builds it, and
+// afterwards
+//   cmake --build build --target two_panels && ./build/examples/two_panels
+// or on its own against an installed toolkit (see the README's "Using it in a program"):
+//   cmake -S examples -B build-examples -DCMAKE_PREFIX_PATH="$HOME/.local" &&
+//   cmake --build build-examples && ./build-examples/two_panels
 #include <GL/glut.h>
 // freeglut's own calls: a close handler, and what closing a window does.
 #include <GL/freeglut_ext.h>
