@@ -1,5 +1,6 @@
 // Keys and the wheel over a slider: the keys a slider uses, the keys it hands on to the parent's
 // handlers, and the wheel's notches.
+#include <ostream>
 #include <vector>
 
 #include "tests/unit/fixture.h"
@@ -96,6 +97,11 @@ struct SliderKeyCase {
   int knob;     // the strip's knob after the key
 };
 
+// Each case reads as its fields in test names and failures, not as its bytes.
+void PrintTo(const SliderKeyCase& c, std::ostream* out) {
+  *out << "special key " << c.key << " from fraction " << c.start << " -> knob " << c.knob;
+}
+
 class SliderKey : public Keys, public ::testing::WithParamInterface<SliderKeyCase> {};
 
 TEST_P(SliderKey, MovesTheKnobAndReportsOnceWithTheParentCurrent) {
@@ -160,6 +166,10 @@ struct WheelCase {
   const char* name;
   int button, x, knob;
 };
+
+void PrintTo(const WheelCase& c, std::ostream* out) {
+  *out << "wheel button " << c.button << " at x " << c.x << " -> knob " << c.knob;
+}
 
 class Wheel : public Keys, public ::testing::WithParamInterface<WheelCase> {};
 

@@ -1,5 +1,6 @@
 // The knob arithmetic: constraint, fraction, position, hit test and y conversion.
 #include <cmath>
+#include <ostream>
 
 #include "tests/unit/fixture.h"
 
@@ -18,6 +19,11 @@ GLUIslider track(int length, int knob, int type = GLUI_HORIZONTAL) {
 struct ConstrainCase {
   int length, knob, expected;
 };
+
+// Each case reads as its fields in test names and failures, not as its bytes.
+void PrintTo(const ConstrainCase& c, std::ostream* out) {
+  *out << "length " << c.length << ", knob " << c.knob << " -> " << c.expected;
+}
 
 class Constrain : public ::testing::TestWithParam<ConstrainCase> {};
 
@@ -39,6 +45,10 @@ struct PercentCase {
   int length, knob;
   float expected;
 };
+
+void PrintTo(const PercentCase& c, std::ostream* out) {
+  *out << "length " << c.length << ", knob " << c.knob << " -> fraction " << c.expected;
+}
 
 class Percent : public ::testing::TestWithParam<PercentCase> {};
 
@@ -67,6 +77,10 @@ struct PositionCase {
   float percent;
   int expected;
 };
+
+void PrintTo(const PositionCase& c, std::ostream* out) {
+  *out << "length " << c.length << ", fraction " << c.percent << " -> knob " << c.expected;
+}
 
 class Position : public ::testing::TestWithParam<PositionCase> {};
 
@@ -104,6 +118,11 @@ TEST(KnobRoundTrip, EndsMapBackToTheEnds) {
 struct HitCase {
   int p, expected;
 };
+
+void PrintTo(const HitCase& c, std::ostream* out) {
+  const char* const sides[] = {"before the knob", "on the knob", "after the knob"};
+  *out << "pointer at " << c.p << " -> " << sides[c.expected + 1];
+}
 
 class HitKnob : public ::testing::TestWithParam<HitCase> {};
 

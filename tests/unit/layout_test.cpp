@@ -1,5 +1,6 @@
 // Creating sliders and laying them out when the parent changes size.
 #include <algorithm>
+#include <ostream>
 
 #include "tests/unit/fixture.h"
 
@@ -81,6 +82,14 @@ struct LayoutCase {
   int parentWidth, parentHeight;  // the new size
   int placedX, placedY, placedWidth, placedHeight;
 };
+
+// Each case reads as its fields in test names and failures, not as its bytes.
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+  *out << (c.type == GLUI_HORIZONTAL ? "horizontal " : "vertical ") << c.width << " x " << c.height
+       << " at " << c.x << ", " << c.y << " in " << c.parentWidth << " x " << c.parentHeight
+       << " -> " << c.placedWidth << " x " << c.placedHeight << " at " << c.placedX << ", "
+       << c.placedY;
+}
 
 class Layout : public test::ToolkitTest, public ::testing::WithParamInterface<LayoutCase> {};
 

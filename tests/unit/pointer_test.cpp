@@ -1,5 +1,6 @@
 // Pointer handling: presses, drags, paging with auto-repeat, hover and the timer chain.
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "tests/unit/fixture.h"
@@ -67,6 +68,12 @@ struct PageCase {
   int direction;
 };
 
+// Each case reads as its fields in test names and failures, not as its bytes.
+void PrintTo(const PageCase& c, std::ostream* out) {
+  *out << "press at " << c.x << " -> knob " << c.knob << ", reports " << c.printed
+       << ", pages toward the " << (c.direction < 0 ? "start" : "end");
+}
+
 class Paging : public Pointer, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(Paging, PressBesideTheKnobPagesTowardThePointerAndArmsTheRepeat) {
@@ -93,6 +100,10 @@ struct HoldCase {
   float last;
   int endKnob;
 };
+
+void PrintTo(const HoldCase& c, std::ostream* out) {
+  *out << "hold at " << c.x << " -> knob " << c.endKnob << ", last report " << c.last;
+}
 
 class Holding : public Pointer, public ::testing::WithParamInterface<HoldCase> {};
 
@@ -165,6 +176,10 @@ TEST_F(Pointer, DragMovesByThePointersDisplacementAndStillReportsPastTheEnds) {
 struct MarginCase {
   int x, knob;
 };
+
+void PrintTo(const MarginCase& c, std::ostream* out) {
+  *out << "drag from 308 to " << c.x << " -> knob " << c.knob;
+}
 
 class DragMargin : public Pointer, public ::testing::WithParamInterface<MarginCase> {};
 

@@ -1,6 +1,7 @@
 // Removing a slider: its record, its window and everything under way for it end, by the program's
 // call, with its window or its parent's, and from its own callback.
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,12 @@ struct SelfRemovalCase {
   void (*act)(int window);  // what the user does to the slider
   size_t destroyAt;         // the report whose callback removes the slider
 };
+
+// Each case reads as its fields in test names and failures, not as its bytes; its name says the
+// act.
+void PrintTo(const SelfRemovalCase& c, std::ostream* out) {
+  *out << "removed in the callback of report " << c.destroyAt;
+}
 
 class SelfRemoval : public Destroy, public ::testing::WithParamInterface<SelfRemovalCase> {};
 

@@ -1,6 +1,7 @@
 // A slider's fraction: set and read from code, and kept by the layout without drifting.
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "tests/unit/fixture.h"
 
@@ -16,6 +17,11 @@ struct SetCase {
   float set, kept;
   int knob;
 };
+
+// Each case reads as its fields in test names and failures, not as its bytes.
+void PrintTo(const SetCase& c, std::ostream* out) {
+  *out << "set " << c.set << " -> kept " << c.kept << ", knob " << c.knob;
+}
 
 class SetSlider : public Value, public ::testing::WithParamInterface<SetCase> {};
 

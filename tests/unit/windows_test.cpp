@@ -1,5 +1,6 @@
 // Sliders in more than one window, and creation that could not work before: sides of 0 and a
 // parent that names no window.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,12 @@ struct ZeroCase {
   int type, width, height;
   float atTheEnd;  // the fraction End reports: 0 on a track with no travel
 };
+
+// Each case reads as its fields in test names and failures, not as its bytes.
+void PrintTo(const ZeroCase& c, std::ostream* out) {
+  *out << (c.type == GLUI_HORIZONTAL ? "horizontal " : "vertical ") << c.width << " x " << c.height
+       << ", End reports " << c.atTheEnd;
+}
 
 class ZeroSides : public test::ToolkitTest, public ::testing::WithParamInterface<ZeroCase> {};
 
