@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "plot_app/plot.h"
+
 namespace test {
 
 using namespace glui_internal;
@@ -89,6 +91,16 @@ void StripAndColumnTest::SetUp() {
   column = gluiVerticalSlider(parent, -1, 30, 20, -10, 0.5f, recordUpdate);
   sim::reshape(parent, 640, 480);
   sim::runRedisplays();
+}
+
+void PlotWindowTest::SetUp() {
+  ToolkitTest::SetUp();
+  int argc = 1;
+  char name[] = "wavorin";
+  char* argv[] = {name, nullptr};
+  main = openPlotWindow(&argc, argv);
+  // A fresh window system hands out the next id to the strip, the one window start-up adds.
+  strip = main + 1;
 }
 
 }  // namespace test

@@ -59,6 +59,14 @@ class StripAndColumnTest : public ToolkitTest {
   int parent = 0, strip = 0, column = 0;
 };
 
+// The plot program's window and its strip as its start-up opens them, not yet reshaped.
+class PlotWindowTest : public ToolkitTest {
+ protected:
+  void SetUp() override;
+
+  int main = 0, strip = 0;
+};
+
 }  // namespace test
 
 #endif  // TESTS_UNIT_FIXTURE_H

@@ -7,14 +7,10 @@
 
 namespace {
 
-class IdleTrim : public test::ToolkitTest {
+class IdleTrim : public test::PlotWindowTest {
  protected:
   void SetUp() override {
-    ToolkitTest::SetUp();
-    int argc = 1;
-    char name[] = "wavorin";
-    char* argv[] = {name, nullptr};
-    main = openPlotWindow(&argc, argv);
+    PlotWindowTest::SetUp();
     sim::reshape(main, 640, 480);
   }
 
@@ -31,8 +27,6 @@ class IdleTrim : public test::ToolkitTest {
     }
     return due;
   }
-
-  int main = 0;
 };
 
 TEST_F(IdleTrim, FramesInABurstArmOneCheckThatEndsWithNoTimerLeft) {

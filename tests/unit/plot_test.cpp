@@ -26,17 +26,8 @@ std::vector<sim::Point> expectedCurve(float left, float right) {
   return curve;
 }
 
-class Plot : public test::ToolkitTest {
+class Plot : public test::PlotWindowTest {
  protected:
-  void SetUp() override {
-    ToolkitTest::SetUp();
-    int argc = 1;
-    char name[] = "wavorin";
-    char* argv[] = {name, nullptr};
-    main = openPlotWindow(&argc, argv);
-    strip = sim::window(main).id + 1;
-  }
-
   // Reshapes the main window and draws one frame, returning what was printed.
   std::vector<std::string> frameAt(int width, int height) {
     test::StdoutCapture out;
@@ -50,8 +41,6 @@ class Plot : public test::ToolkitTest {
     EXPECT_EQ(frame.size(), 1u);
     return frame.front();
   }
-
-  int main = 0, strip = 0;
 };
 
 TEST_F(Plot, StartUpOpensTheWindowWithItsStripAndDrawingState) {
