@@ -24,8 +24,6 @@ constexpr int kFaceAfter = 20;
 constexpr int kFaceRow = 10;
 // The raised knob's face, (0.575, 0.5, 0.5), as Mesa stores it.
 constexpr xh::Rgb kKnobFace = {147, 128, 128};
-// A page is the track's length over this.
-constexpr double kPagesPerTrack = 25.0;
 
 }  // namespace
 
@@ -33,17 +31,6 @@ std::string printed(float fraction) {
   char text[32];
   std::snprintf(text, sizeof text, "%f", static_cast<double>(fraction));
   return text;
-}
-
-float fractionOf(int knob, int length) {
-  return static_cast<float>(static_cast<double>(knob - glui_knob::kKnobMin) /
-                            (length - glui_knob::kNoTravelLength));
-}
-
-int paged(int knob, int length, int direction) {
-  const int moved = static_cast<int>(knob + direction * (length / kPagesPerTrack));
-  const int highest = length - 26;
-  return moved > highest ? highest : moved < glui_knob::kKnobMin ? glui_knob::kKnobMin : moved;
 }
 
 std::vector<Placed> layoutFor(int width, int height) {

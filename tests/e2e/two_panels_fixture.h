@@ -35,10 +35,6 @@ constexpr int kTimeoutMs = 5000;
 
 // A fraction as the program prints it.
 std::string printed(float fraction);
-// The fraction the toolkit reports for a knob on a track of `length` pixels.
-float fractionOf(int knob, int length);
-// A knob one page on, truncated toward zero, held within the track.
-int paged(int knob, int length, int direction);
 
 struct Placed {
   int x, y, width, height;

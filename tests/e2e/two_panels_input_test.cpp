@@ -38,20 +38,20 @@ TEST_F(TwoPanels, SliderKeysMoveTheKnobAndTheOtherPanelFollowsThroughASet) {
       {"End", length - 26},
       {"Left", length - 27},
       {"Home", glui_knob::kKnobMin},
-      {"Page_Up", paged(glui_knob::kKnobMin, length, 1)},
-      {"Up", paged(glui_knob::kKnobMin, length, 1) + 1},
-      {"Down", paged(glui_knob::kKnobMin, length, 1)},
-      {"Right", paged(glui_knob::kKnobMin, length, 1) + 1},
+      {"Page_Up", glui_knob::pagedKnob(glui_knob::kKnobMin, length, 1)},
+      {"Up", glui_knob::pagedKnob(glui_knob::kKnobMin, length, 1) + 1},
+      {"Down", glui_knob::pagedKnob(glui_knob::kKnobMin, length, 1)},
+      {"Right", glui_knob::pagedKnob(glui_knob::kKnobMin, length, 1) + 1},
       {"Page_Down", glui_knob::kKnobMin},
       {"Right", glui_knob::kKnobMin + 1},
   };
   for (const auto& step : steps) {
-    const float fraction = fractionOf(step.knob, length);
+    const float fraction = glui_knob::knobFraction(step.knob, length);
     typeAndExpect(step.key, "panel 1 brightness(" + printed(fraction) + ")");
     typeAndExpect("p", "panel 1 at (60, 7): brightness " + printed(fraction) + ", warmth 0.500000");
   }
   // The other panel's knob stands where the set fraction puts it on its own track.
-  const float last = fractionOf(glui_knob::kKnobMin + 1, length);
+  const float last = glui_knob::knobFraction(glui_knob::kKnobMin + 1, length);
   const Placed otherStrip = layoutFor(kWidths[1], kHeights[1])[0];
   EXPECT_TRUE(xh::waitUntil(
       [&] { return showsKnobAt(1, otherStrip, glui_knob::knobPosition(otherLength, last)); },
@@ -75,8 +75,8 @@ TEST_F(TwoPanels, TheWheelPagesByItsDirectionOnEitherSideOfTheKnob) {
                  {7, 50, 1}, {6, 300, -1}, {4, -1, 1},   {5, -1, -1}};
   for (const auto& n : notches) {
     const int x = n.x < 0 ? knob : n.x;
-    knob = paged(knob, length, n.direction);
-    notch(n.button, x, fractionOf(knob, length));
+    knob = glui_knob::pagedKnob(knob, length, n.direction);
+    notch(n.button, x, glui_knob::knobFraction(knob, length));
   }
 }
 
@@ -96,7 +96,8 @@ TEST_F(TwoPanels, TheWheelLeavesADraggedKnobUnderThePointer) {
   ASSERT_TRUE(xh::typeKey(display, "p"));
 
   const std::string last = "panel 1 at (200, 150): brightness " +
-                           printed(fractionOf(knob + 30, length)) + ", warmth 0.500000";
+                           printed(glui_knob::knobFraction(knob + 30, length)) +
+                           ", warmth 0.500000";
   std::vector<std::string> seen;
   ASSERT_TRUE(xh::waitForLine(
       &app, [&](const std::string& got) { return got == last; }, kTimeoutMs, &seen))
@@ -106,9 +107,9 @@ TEST_F(TwoPanels, TheWheelLeavesADraggedKnobUnderThePointer) {
     if (got.rfind("panel 1 brightness(", 0) == 0) reports.push_back(got);
   }
   const std::vector<std::string> expected = {
-      "panel 1 brightness(" + printed(fractionOf(knob, length)) + ")",
-      "panel 1 brightness(" + printed(fractionOf(knob + 20, length)) + ")",
-      "panel 1 brightness(" + printed(fractionOf(knob + 30, length)) + ")"};
+      "panel 1 brightness(" + printed(glui_knob::knobFraction(knob, length)) + ")",
+      "panel 1 brightness(" + printed(glui_knob::knobFraction(knob + 20, length)) + ")",
+      "panel 1 brightness(" + printed(glui_knob::knobFraction(knob + 30, length)) + ")"};
   EXPECT_EQ(reports, expected);
 }
 

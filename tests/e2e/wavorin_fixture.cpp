@@ -26,13 +26,10 @@ constexpr double kRangeAspect = 6.557377049180328;
 // Pi, for the curve the tests expect.
 constexpr double kPi = 3.14159265358979323846;
 
-// The knob's travel on a 620-pixel track.
-constexpr int kKnobTravel = kStartTrackLength - kNoTravelLength;
-
 }  // namespace
 
 float knobFraction(int knob) {
-  return static_cast<float>(static_cast<double>(knob - kKnobMin) / kKnobTravel);
+  return glui_knob::knobFraction(knob, kStartTrackLength);
 }
 
 float expectedWorldWidth(int width, int height) {

@@ -17,8 +17,6 @@ using namespace wavorin_narration;
 
 // ---- the slider ------------------------------------------------------------------------------
 
-// A page moves the knob by the track's length over this.
-constexpr double kPagesPerTrack = 25.0;
 // Window x of points on the track left and right of the knob at the start.
 constexpr int kTrackLeftX = 100;
 constexpr int kTrackRightX = 500;
@@ -115,8 +113,7 @@ TEST_F(Wavorin, HoldingTheButtonBesideTheKnobPagesToTheEnd) {
   // One page at the press, then one per repeat until the knob stops at the track's start.
   std::vector<std::string> expected;
   for (int knob = kStartKnob; knob > kKnobMin;) {
-    knob = static_cast<int>(knob - kStartTrackLength / kPagesPerTrack);
-    if (knob < kKnobMin) knob = kKnobMin;
+    knob = glui_knob::pagedKnob(knob, kStartTrackLength, -1);
     expected.push_back(sliderLine(knobFraction(knob)));
   }
   std::vector<std::string> reported;

@@ -192,9 +192,7 @@ TEST_P(Consumer, BuildsThenPlacesItsSlidersAndReportsARealDrag) {
   xh::movePointer(display, horizontal.rootX + knob + kDrag, row);
   xh::releaseButton(display);
   xh::movePointer(display, xh::kParkX, xh::kParkY);
-  const float fraction =
-      static_cast<float>(static_cast<double>(knob + kDrag - glui_knob::kKnobMin) /
-                         (length - glui_knob::kNoTravelLength));
+  const float fraction = glui_knob::knobFraction(knob + kDrag, length);
   char expected[64];
   std::snprintf(expected, sizeof expected, "consumer: horizontal slider(%f)",
                 static_cast<double>(fraction));
