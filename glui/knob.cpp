@@ -37,9 +37,7 @@ float _gluiKnobPercent(const GLUIslider* slider) {
 }
 
 int _gluiKnobPosition(const GLUIslider* slider, float percent) {
-  double fraction = static_cast<double>(percent);
-  if (!(fraction > 0.0)) fraction = 0.0;
-  if (fraction > 1.0) fraction = 1.0;
+  const double fraction = static_cast<double>(_gluiClampFraction(percent));
   const double travel = static_cast<double>(slider->length) - kNoTravelLength;
   return truncateToInt(travel * fraction + kKnobMin);
 }

@@ -63,6 +63,12 @@ static int withinReach(int requested) {
   return requested > kLargestWindowSide ? kLargestWindowSide : requested;
 }
 
+// Puts the knob where the slider's kept fraction says, on the track as it now is.
+static void placeKnob(GLUIslider* slider) {
+  slider->knob = _gluiKnobPosition(slider, slider->percent);
+  _gluiConstrainKnob(slider);
+}
+
 static int createSlider(int type, int parent, int requestedX, int requestedY, int requestedWidth,
                         int requestedHeight, float percent, GLUIupdate update) {
   const int x = withinReach(requestedX);
@@ -125,8 +131,7 @@ static int createSlider(int type, int parent, int requestedX, int requestedY, in
   }
 
   slider->percent = _gluiClampFraction(percent);
-  slider->knob = _gluiKnobPosition(slider, slider->percent);
-  _gluiConstrainKnob(slider);
+  placeKnob(slider);
   return slider->window;
 }
 
@@ -184,8 +189,7 @@ void gluiSetSlider(int window, float percent) {
   GLUIslider* slider = _glutSliderFromWindow(window);
   if (!slider) return;
   slider->percent = _gluiClampFraction(percent);
-  slider->knob = _gluiKnobPosition(slider, slider->percent);
-  _gluiConstrainKnob(slider);
+  placeKnob(slider);
   // Asked of the slider's window without making it current: that would bind its GL context.
   glutPostWindowRedisplay(window);
 }
@@ -227,18 +231,17 @@ void gluiReshape(int width, int height) {
     const int w = placedSize(slider->win_w, slider->win_x, glutGet(GLUT_WINDOW_WIDTH));
     const int h = placedSize(slider->win_h, slider->win_y, glutGet(GLUT_WINDOW_HEIGHT));
 
-    glutSetWindow(slider->window);
-    glutPositionWindow(x, y);
-    glutReshapeWindow(windowSide(w), windowSide(h));
     slider->placed_x = x;
     slider->placed_y = y;
     slider->placed_w = windowSide(w);
     slider->placed_h = windowSide(h);
+    glutSetWindow(slider->window);
+    glutPositionWindow(x, y);
+    glutReshapeWindow(slider->placed_w, slider->placed_h);
 
     // From the kept fraction, not from the old knob: truncation then costs a pixel only once.
     slider->length = slider->type == GLUI_HORIZONTAL ? w : h;
-    slider->knob = _gluiKnobPosition(slider, slider->percent);
-    _gluiConstrainKnob(slider);
+    placeKnob(slider);
 
     glViewport(0, 0, w, h);
     glMatrixMode(GL_PROJECTION);
