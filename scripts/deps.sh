@@ -9,7 +9,8 @@ run_packages=(g++ cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev li
 # The lint step configures the benchmarks too, so the test command needs their libraries.
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev xvfb libxtst-dev
   clang clang-format clang-tidy imagemagick libbenchmark-dev libxext-dev)
-bench_packages=("${test_packages[@]}")
+# The sliders' chart.
+bench_packages=("${test_packages[@]}" gnuplot-nox)
 
 case "${1:-test}" in
   run) wanted=("${run_packages[@]}") ;;
