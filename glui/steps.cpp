@@ -40,7 +40,9 @@ long long _gluiStepOffset(int step, long long travel, int steps) {
 }
 
 int _gluiPageSteps(int steps) {
-  const long long page = static_cast<long long>(steps / kPagesPerTrack + 0.5);
+  // steps / pages, rounded half up.
+  const auto pages = static_cast<long long>(kPagesPerTrack);
+  const long long page = (2 * static_cast<long long>(steps) + pages) / (2 * pages);
   return page < 1 ? 1 : static_cast<int>(page);
 }
 

@@ -72,13 +72,16 @@ std::string checkSlider(int i) {
   if (!slider || slider->steps == 0) return "";
   const long long steps = slider->steps;
   const float fraction = gluiGetSlider(windows[i]);
-  const long long k = static_cast<long long>(static_cast<double>(fraction) * steps + 0.5);
+  const double place = static_cast<double>(fraction) * static_cast<double>(steps);
+  long long k = static_cast<long long>(place);
+  if (place - static_cast<double>(k) > 0.5) ++k;
   std::ostringstream failure;
   if (static_cast<float>(k) / static_cast<float>(steps) != fraction) {
     failure << "slider " << i << " holds " << fraction << ", no step of " << steps << "; ";
   }
   const long long travel = static_cast<long long>(slider->length) - kNoTravelLength;
-  if (travel > 0 && std::llabs(2 * (slider->knob - kKnobMin) * steps - 2 * travel * k) > steps) {
+  if (travel > 0 && std::llabs(2 * static_cast<long long>(slider->knob - kKnobMin) * steps -
+                               2 * travel * k) > steps) {
     failure << "slider " << i << " shows its knob at " << slider->knob << " for step " << k
             << " of " << steps << " on " << slider->length << " pixels; ";
   }
