@@ -56,8 +56,8 @@ void _gluiMouse(int button, int state, int x, int y) {
   }
   _gluiConvertY(slider, &y);
 
-  // Every press and every release ends the drag or paging of any slider; a release ends the press
-  // of the slider dragged or paged, which a removal meanwhile leaves none.
+  // Every press and every release ends the drag or paging of any slider. A release ends the press
+  // of the slider it drags or pages; once that slider is removed there is none to tell.
   GLUIslider* const pressed = _gluiHit ? _gluiHit : _gluiPaged;
   _gluiX = x;
   _gluiY = y;

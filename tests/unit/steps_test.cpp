@@ -136,6 +136,26 @@ TEST_F(DragPlace, EachDragStartsAtTheStepTheKnobShows) {
   EXPECT_EQ(calls(), (std::vector<Call>{})) << "less than half a step from step 0";
 }
 
+// A layout during a drag: the drag goes on from the step the knob shows on the new track.
+TEST_F(DragPlace, ALayoutDuringADragGoesOnFromTheStepShown) {
+  slider = gluiHorizontalSlider(parent, 0, 0, -1720, 20, 0.0f, nullptr);  // 380 pixels
+  gluiChangeFunc(slider, test::recordChange, &data);
+  gluiSetSliderSteps(slider, 3);
+  sim::reshape(parent, 2100, 100);
+  gluiSetSlider(slider, 1.0f / 3.0f);
+  pressKnob();
+  sim::drag(183, 10);                     // 50 on: 160.33 pixels, still step 1 (110.33)
+  sim::reshape(parent, 1720 + 680, 100);  // 680 pixels: 631 of travel, step 1 at 210.33
+  EXPECT_EQ(knob(), 233);
+  // From 210.33, the step shown, half way to step 2 (420.67) is 315.5: 105 on stays, 106 is past.
+  sim::drag(183 + 105, 10);
+  EXPECT_EQ(gluiGetSlider(slider), 1.0f / 3.0f);
+  sim::drag(183 + 106, 10);
+  EXPECT_EQ(gluiGetSlider(slider), 2.0f / 3.0f) << "from the step shown, not the old place";
+  EXPECT_EQ(knob(), 444);
+  EXPECT_EQ(calls().size(), 1u);
+}
+
 // ---- setting the fraction and the steps ------------------------------------------------------
 
 class Snapping : public test::StepsTest, public ::testing::WithParamInterface<int> {};
