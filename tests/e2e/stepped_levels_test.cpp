@@ -116,6 +116,8 @@ TEST_F(SteppedLevels, ADragTellsEachLevelOnceAndTheReleaseAppliesOnce) {
   }
   xh::releaseButton(display);
   expectLines({"level 5", "level 6", "level 7", "level 8", "applied level 8"});
+  // Off the slider, so the knob is not lit by the pointer over it.
+  xh::movePointer(display, xh::kParkX, xh::kParkY);
   EXPECT_TRUE(xh::waitUntil([&] { return knobSeen() == knobAt(8); }, kTimeoutMs))
       << "the knob at level 8's place, not under the pointer: seen at " << knobSeen();
 }
