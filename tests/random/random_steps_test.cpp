@@ -3,7 +3,7 @@
 // every event: the fraction is some k / steps, the knob stands at k's place, a change is told
 // only when the fraction changes, and a release only once for the press that started it.
 //
-// WAVORIN_RANDOM_SEED=S runs only sequence S.
+// WAVORIN_RANDOM_SEED=S runs only sequence S; WAVORIN_RANDOM_SEQUENCES=N runs N sequences.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -93,7 +93,9 @@ class SteppedSequences : public test::ToolkitTest {};
 TEST_F(SteppedSequences, KeepTheStepsInvariantsAfterEveryEvent) {
   const char* only = std::getenv("WAVORIN_RANDOM_SEED");
   const long long first = only && *only ? std::atoll(only) : 1;
-  const long long last = only && *only ? first : kSequences;
+  const char* count = std::getenv("WAVORIN_RANDOM_SEQUENCES");
+  const long long sequences = count && *count ? std::atoll(count) : kSequences;
+  const long long last = only && *only ? first : sequences;
   long long reports = 0, releases = 0;
   for (long long seed = first; seed <= last && !HasFailure(); ++seed) {
     sim::resetToolkit();
