@@ -25,9 +25,9 @@ constexpr char kWindowLost[] = "wavorin: the window was destroyed by another pro
 
 using WireConverter = Bool (*)(Display*, XEvent*, xEvent*);
 
-Window mainWindow = None;           // the main window's X id
-bool closing = false;               // freeglut is destroying the main window itself
-WireConverter previous = nullptr;   // Xlib's own conversion of DestroyNotify
+Window mainWindow = None;          // the main window's X id
+bool closing = false;              // freeglut is destroying the main window itself
+WireConverter previous = nullptr;  // Xlib's own conversion of DestroyNotify
 
 // ---- handlers --------------------------------------------------------------------------------
 
