@@ -168,15 +168,24 @@ void PrintTo(const ClosedCase& closed, std::ostream* out) {
 
 class ClosedDescriptors : public Hostile, public ::testing::WithParamInterface<ClosedCase> {};
 
-// The X connection must not take a closed standard descriptor: the narration would go into the
-// protocol stream. The program draws, and ends when its window is closed.
+// The X connection must not take a closed standard descriptor: the narration or an error report
+// would go into the protocol stream. The program draws, and ends when its window is closed.
 TEST_P(ClosedDescriptors, LeaveTheWindowWorking) {
+  constexpr size_t kLinkSize = 256;                  // room for a descriptor's target
   constexpr int kPeakX = kStartWidth / 2;            // the curve's peak at the start
   constexpr int kUnderThePeakY = kStartHeight - 20;  // white below the curve's peak
   constexpr int kAboveTheEndsY = kStripHeight + 80;  // white above the curve's ends
   xh::Environment environment = wavorin_environment::programEnvironment();
   environment.closed = GetParam().closed;
   ASSERT_NO_FATAL_FAILURE(start(environment));
+  // Each closed descriptor was opened on /dev/null before the X connection could take it.
+  for (int fd : GetParam().closed) {
+    const std::string link = "/proc/" + std::to_string(program_.pid) + "/fd/" + std::to_string(fd);
+    char target[kLinkSize] = {};
+    const ssize_t length = readlink(link.c_str(), target, sizeof target - 1);
+    EXPECT_EQ(std::string(target, length > 0 ? static_cast<size_t>(length) : 0), "/dev/null")
+        << "descriptor " << fd;
+  }
   const struct {
     int x, y;
   } whites[] = {{kPeakX, kUnderThePeakY},
