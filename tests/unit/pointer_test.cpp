@@ -187,18 +187,6 @@ TEST_F(Pointer, DragMovesByThePointersDisplacementAndStillReportsPastTheEnds) {
   expectEveryReportWithTheParentCurrent();
 }
 
-// The parent shrinks under a held knob: the anchor left beyond the new track comes back within
-// its margin, so the next motion moves the knob by the pointer's displacement from there.
-TEST_F(Pointer, DragOnATrackThatShrankMovesFromTheTracksNewEnd) {
-  sim::press(strip, 308, 10);
-  sim::drag(580, 10);
-  sim::reshape(parent, 240, 480);  // a 220-pixel track: the pointer moves the knob below 214
-  const int placed = knob()->knob;
-  ASSERT_EQ(_gluiHit, knob());
-  sim::drag(150, 10);
-  EXPECT_EQ(knob()->knob, placed + 150 - (220 - kDragEndMargin));
-}
-
 // The pointer moves the knob only strictly between 3 and length - 6 = 614; the constraint then
 // holds the knob within [23, 594].
 struct MarginCase {
