@@ -66,14 +66,15 @@ const StructureHead* windowRecords() {
   return records;
 }
 
-// True when `ancestor` is `window` or holds it, at any depth. Leaves the current window as it was.
-bool within(int window, int ancestor) {
+// True when `ancestor` holds `window` at any depth. Leaves the current window as it was, when
+// there was one: GLUT has no call that leaves none current again.
+bool holds(int ancestor, int window) {
   const int current = glutGetWindow();
   bool found = false;
   for (int id = window; id != 0 && !found;) {
-    found = id == ancestor;
     glutSetWindow(id);
     id = glutGet(GLUT_WINDOW_PARENT);
+    found = id == ancestor;
   }
   if (current != 0) glutSetWindow(current);
   return found;
@@ -81,12 +82,17 @@ bool within(int window, int ancestor) {
 
 }  // namespace
 
-bool _gluiWindowQueued(int window) {
+bool _gluiWindowQueued(int window, int parent) {
   const StructureHead* records = windowRecords();
   if (!records) return false;
-  for (const Node* node = records->windowsToDestroy.first; node; node = node->next) {
-    const auto* queued = reinterpret_cast<const QueuedWindow*>(node);
-    if (within(window, queued->window->id)) return true;
+  const Node* first = records->windowsToDestroy.first;
+  // The window itself and its parent first, with no window made current.
+  for (const Node* node = first; node; node = node->next) {
+    const int queued = reinterpret_cast<const QueuedWindow*>(node)->window->id;
+    if (queued == window || queued == parent) return true;
+  }
+  for (const Node* node = first; node; node = node->next) {
+    if (holds(reinterpret_cast<const QueuedWindow*>(node)->window->id, parent)) return true;
   }
   return false;
 }
