@@ -5,6 +5,7 @@
 // and unlit. They run in this process against the binary's private Xvfb, reading back pixels with
 // glReadPixels.
 #include <GL/freeglut.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -112,6 +113,10 @@ void openCanvas() {
   if (opened) return;
   opened = true;
   setenv("DISPLAY", xh::gServer.name.c_str(), 1);
+#ifdef WAVORIN_SANITIZED
+  // Mesa's driver stays loaded to the end, so that the leak check names it in what it keeps.
+  dlopen(WAVORIN_DRI_DRIVER, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+#endif
   int argc = 1;
   char name[] = "slider_drawing_test";
   char* argv[] = {name, nullptr};
