@@ -5,11 +5,12 @@
  *
  * Each subwindow's display clears and swaps ("clear"), or clears, draws one line and swaps
  * ("line"): the least a window that draws anything does, which shows what the GL driver costs per
- * context once it draws. The window's reshape handler does what a layout of relative heights must
- * (makes each subwindow current and gives it its new size, then makes the window current again),
- * times it and prints "layout NANOSECONDS", flushed at once. A motion with the button held does
- * what a slider's drag must: it asks the subwindow to redraw and makes the window current, where
- * the slider's callback runs. A motion without the button changes nothing on screen. */
+ * context once it draws. Like a slider, each draws once more at each new size. The window's reshape
+ * handler does what a layout of relative heights must (makes each subwindow current and gives it
+ * its new size, then makes the window current again), times it and prints "layout NANOSECONDS",
+ * flushed at once. A motion with the button held does what a slider's drag must: it asks the
+ * subwindow to redraw and makes the window current, where the slider's callback runs. A motion
+ * without the button changes nothing on screen. */
 /* clock_gettime */
 #define _POSIX_C_SOURCE 199309L
 #include <GL/glut.h>
@@ -36,6 +37,10 @@ static int mainWindow = 0;
 static int subwindows[GRID_MOST_SLIDERS];
 static GridPlace places[GRID_MOST_SLIDERS];
 static int placedHeights[GRID_MOST_SLIDERS];
+/* The height each subwindow's last frame was drawn at. */
+static int drawnHeights[GRID_MOST_SLIDERS];
+/* Which subwindow a window id names; freeglut numbers windows from 1 in creation order. */
+static int subwindowOf[GRID_MOST_SLIDERS + 2];
 static int count = 0;
 
 static long long nowNs(void) {
@@ -49,9 +54,22 @@ static void displayMain(void) {
   glutSwapBuffers();
 }
 
+/* Ends a subwindow's frame. Mesa's software buffers take a window's new size only at a swap, so a
+ * frame drawn right after a resize can be cut to the old size: one more frame at each new size,
+ * as the toolkit draws. */
+static void swapSubwindow(void) {
+  const int window = glutGetWindow();
+  int i;
+  glutSwapBuffers();
+  if (window < 1 || window > GRID_MOST_SLIDERS + 1) return;
+  i = subwindowOf[window];
+  if (drawnHeights[i] != placedHeights[i]) glutPostRedisplay();
+  drawnHeights[i] = placedHeights[i];
+}
+
 static void displayClear(void) {
   glClear(GL_COLOR_BUFFER_BIT);
-  glutSwapBuffers();
+  swapSubwindow();
 }
 
 static void displayLine(void) {
@@ -61,7 +79,7 @@ static void displayLine(void) {
   glVertex2f(0.0f, -LINE_END);
   glVertex2f(0.0f, LINE_END);
   glEnd();
-  glutSwapBuffers();
+  swapSubwindow();
 }
 
 static void reshape(int width, int height) {
@@ -119,6 +137,9 @@ int main(int argc, char** argv) {
     placedHeights[i] = gridLength(places[i], GRID_WINDOW_HEIGHT);
     subwindows[i] = glutCreateSubWindow(mainWindow, places[i].x, places[i].y, places[i].width,
                                         placedHeights[i]);
+    subwindowOf[subwindows[i]] = i;
+    /* Created at its size, a window's first frame is whole. */
+    drawnHeights[i] = placedHeights[i];
     glutDisplayFunc(line ? displayLine : displayClear);
     glutMotionFunc(drag);
     glutPassiveMotionFunc(hover);
