@@ -23,6 +23,14 @@ std::string argument(int argc, char** argv, const char* name) {
   return "";
 }
 
+// The system's load averages over 1, 5 and 15 minutes, as /proc/loadavg gives them.
+std::string loadAverages() {
+  std::ifstream file("/proc/loadavg");
+  std::string one, five, fifteen;
+  file >> one >> five >> fifteen;
+  return one + ", " + five + ", " + fifteen;
+}
+
 bool write(const std::string& path, const std::string& text) {
   std::ofstream out(path);
   out << text;
@@ -52,6 +60,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "x_slider_bench: %s\n", error.c_str());
     return 1;
   }
+  const std::string loadBefore = loadAverages();
   std::vector<xs::CountResults> results;
   bool measured = true;
   for (int n : xs::kSliderCounts) {
@@ -66,12 +75,14 @@ int main(int argc, char** argv) {
     results.push_back(r);
   }
   xh::stopXServer(&server);
+  const std::string load =
+      "load averages " + loadBefore + " at the start, " + loadAverages() + " at the end";
   if (!measured) {
     std::fprintf(stderr, "x_slider_bench: %s\n", error.c_str());
     return 1;
   }
-  const std::string text =
-      xs::reportOf(results, argument(argc, argv, "--date"), argument(argc, argv, "--cores"), chart);
+  const std::string text = xs::reportOf(results, argument(argc, argv, "--date"),
+                                        argument(argc, argv, "--cores"), load, chart);
   std::fputs(text.c_str(), stdout);
   return write(outPath, text) && write(dataPath, xs::chartDataOf(results)) ? 0 : 1;
 }

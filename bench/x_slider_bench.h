@@ -53,8 +53,9 @@ bool measureInteraction(const xh::XServer& server, int n, CountResults* results,
                         std::string* error);
 
 // The paragraph that says how the figures were taken, the table, and the chart's reference.
+// `load` says how busy the machine was.
 std::string reportOf(const std::vector<CountResults>& results, const std::string& date,
-                     const std::string& cores, const std::string& chart);
+                     const std::string& cores, const std::string& load, const std::string& chart);
 // The chart's data: one line per N, the medians of memory and start-up of each program.
 std::string chartDataOf(const std::vector<CountResults>& results);
 

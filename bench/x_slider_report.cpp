@@ -99,12 +99,12 @@ std::string targetRow(const std::string& target, const std::string& measured, bo
 }  // namespace
 
 std::string reportOf(const std::vector<CountResults>& results, const std::string& date,
-                     const std::string& cores, const std::string& chart) {
+                     const std::string& cores, const std::string& load, const std::string& chart) {
   std::string text =
       "\n## What a slider costs\n\n"
       "Measured by `scripts/bench.sh` on " +
-      date + ", on a machine with " + cores +
-      " cores shared with other builds and tests, Release build, private Xvfb, Mesa llvmpipe. "
+      date + ", on a machine with " + cores + " cores shared with other builds and tests (" + load +
+      "), Release build, private Xvfb, Mesa llvmpipe. "
       "`bench/bench_sliders N` opens one 1600 × 1000 window holding N vertical glui sliders of "
       "20 × 115 pixels, 66 to a row, each of a height relative to the window's "
       "(`bench/slider_grid.h`); the two floors, `bench/bench_subwindows N line` and "
@@ -121,9 +121,13 @@ std::string reportOf(const std::vector<CountResults>& results, const std::string
       "window) has swapped once, and resident memory (VmRSS) is read once the program has stopped "
       "swapping. A layout is the reshape handler's own clock around `gluiReshape` (the floor: "
       "around its loop); a resize runs from `XResizeWindow` and `XSync` to every window's first "
-      "swap after it, between 1000 and 1040 pixels of height. Hover and drag motions go to the "
-      "first slider, one every 8 ms through XTEST; CPU is the scheduler's run time of all the "
-      "program's threads (`/proc/PID/task/*/schedstat`) over the motions, divided by them. Each "
+      "swap after it, between 1000 and 1040 pixels of height (every window, slider or bare, draws "
+      "once more at each new size: Mesa's buffers take it only at a swap). Hover and drag motions "
+      "go to "
+      "the first slider, one every 8 ms through XTEST (a hover runs down its track and back, "
+      "crossing the knob; a drag sways 15 pixels either side of the knob's start); CPU is the "
+      "scheduler's run time of all the program's "
+      "threads (`/proc/PID/task/*/schedstat`) over the motions, divided by them. Each "
       "cell reads glui / line floor / clear-only floor; ratios are glui over the line floor.\n\n"
       "![Resident memory and start-up against the number of sliders](" +
       chart + ")\n\n";
