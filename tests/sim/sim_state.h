@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <GL/freeglut.h>
+
 #include "tests/sim/sim.h"
 
 namespace sim {
@@ -25,8 +27,11 @@ struct State {
   long long timersArmed = 0;
   std::vector<Timer> timers;
   std::vector<std::string> errors;
-  InitState init = {kDefaultWindowSize, kDefaultWindowSize, kDefaultWindowPosition,
-                    kDefaultWindowPosition, 0};
+  // freeglut's defaults: RGBA, single-buffered, with depth; version 1.0, no profile or flags.
+  InitState init = {kDefaultWindowSize,     kDefaultWindowSize, kDefaultWindowPosition,
+                    kDefaultWindowPosition, GLUT_DEPTH,         1,
+                    0,                      0,                  0,
+                    GLUT_CREATE_NEW_CONTEXT};
   bool inPrimitive = false;
   Shape primitive = {};
 };
