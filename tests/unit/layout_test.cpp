@@ -11,7 +11,7 @@ using test::reports;
 
 class Creation : public test::ToolkitTest {};
 
-TEST_F(Creation, RelativeWidthResolvesFromTheParentAndLeavesItCurrent) {
+TEST_F(Creation, RelativeWidthResolvesFromTheParentAtOnceAndLeavesItCurrent) {
   const int parent = makeParent(640, 480);
   const int window = gluiHorizontalSlider(parent, 10, 0, -10, 20, 0.5f, test::recordUpdate);
 
@@ -28,9 +28,11 @@ TEST_F(Creation, RelativeWidthResolvesFromTheParentAndLeavesItCurrent) {
 
   const sim::Window& sub = sim::window(window);
   EXPECT_EQ(sub.parent, parent);
-  EXPECT_EQ(sub.width, 1) << "a relative size waits for the first layout";
+  EXPECT_EQ(sub.x, 10);
+  EXPECT_EQ(sub.y, 0);
+  EXPECT_EQ(sub.width, 620) << "placed at once, before any layout";
   EXPECT_EQ(sub.height, 20);
-  EXPECT_EQ(slider->placed_w, 1);
+  EXPECT_EQ(slider->placed_w, 620);
   EXPECT_EQ(slider->placed_h, 20);
   EXPECT_EQ(sub.display, &_gluiDisplay);
   EXPECT_EQ(sub.mouse, &_gluiMouse);
@@ -46,14 +48,14 @@ TEST_F(Creation, RelativeWidthResolvesFromTheParentAndLeavesItCurrent) {
   EXPECT_TRUE(reports().empty());
 }
 
-TEST_F(Creation, AbsoluteSizeLeavesTheSliderCurrent) {
+TEST_F(Creation, AbsoluteSizeLeavesTheParentCurrent) {
   const int parent = makeParent(640, 480);
   const int horizontal = gluiHorizontalSlider(parent, 0, 0, 200, 20, 1.0f, nullptr);
-  EXPECT_EQ(sim::current(), horizontal);
+  EXPECT_EQ(sim::current(), parent);
   EXPECT_EQ(record(horizontal)->knob, 174);
 
   const int vertical = gluiVerticalSlider(parent, 0, 30, 20, 300, 0.0f, nullptr);
-  EXPECT_EQ(sim::current(), vertical);
+  EXPECT_EQ(sim::current(), parent);
   EXPECT_EQ(record(vertical)->type, GLUI_VERTICAL);
   EXPECT_EQ(record(vertical)->length, 300);
   EXPECT_EQ(record(vertical)->knob, 23);
@@ -93,7 +95,7 @@ void PrintTo(const LayoutCase& c, std::ostream* out) {
 
 class Layout : public test::ToolkitTest, public ::testing::WithParamInterface<LayoutCase> {};
 
-TEST_P(Layout, PlacesTheSliderAndSetsItsProjection) {
+TEST_P(Layout, PlacesTheSliderAndItsFrameSetsItsProjection) {
   const LayoutCase& c = GetParam();
   const int parent = makeParent(640, 480);
   const int window =
@@ -109,22 +111,24 @@ TEST_P(Layout, PlacesTheSliderAndSetsItsProjection) {
   EXPECT_EQ(w.width, std::max(c.placedWidth, 1));
   EXPECT_EQ(w.height, std::max(c.placedHeight, 1));
   EXPECT_EQ(record(window)->length, c.type == GLUI_HORIZONTAL ? c.placedWidth : c.placedHeight);
+  EXPECT_EQ(sim::current(), parent);
+  EXPECT_TRUE(reports().empty()) << "layout calls no update callback";
 
+  // Its frame, whichever window was current at the layout, draws in its window's pixels.
+  sim::display(window);
   EXPECT_EQ(w.viewport[0], 0);
   EXPECT_EQ(w.viewport[1], 0);
-  EXPECT_EQ(w.viewport[2], c.placedWidth);
-  EXPECT_EQ(w.viewport[3], c.placedHeight);
+  EXPECT_EQ(w.viewport[2], w.width);
+  EXPECT_EQ(w.viewport[3], w.height);
   EXPECT_TRUE(w.projection.identity);
   EXPECT_EQ(w.projection.orthoCount, 1);
-  EXPECT_EQ(w.projection.right, c.placedWidth);
-  EXPECT_EQ(w.projection.top, c.placedHeight);
+  EXPECT_EQ(w.projection.right, w.width);
+  EXPECT_EQ(w.projection.top, w.height);
   EXPECT_EQ(w.projection.left, 0);
   EXPECT_EQ(w.projection.bottom, 0);
   EXPECT_TRUE(w.modelview.identity);
   EXPECT_EQ(w.modelview.orthoCount, 0);
   EXPECT_EQ(w.matrixMode, static_cast<GLenum>(GL_MODELVIEW));
-  EXPECT_EQ(sim::current(), window);
-  EXPECT_TRUE(reports().empty()) << "layout calls no update callback";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,14 +161,15 @@ TEST_F(Layout, KeepsTheFractionAcrossSizes) {
   EXPECT_TRUE(reports().empty());
 }
 
-TEST_F(Layout, VisitsNewestFirstAndLeavesTheOldestCurrent) {
+TEST_F(Layout, PlacesEverySliderAndLeavesTheParentCurrent) {
   const int parent = makeParent(640, 480);
   const int oldest = gluiHorizontalSlider(parent, 10, 0, -10, 20, 0.5f, nullptr);
   const int newest = gluiVerticalSlider(parent, -21, 20, 20, -20, 0.5f, nullptr);
-  sim::reshape(parent, 640, 480);
-  EXPECT_EQ(sim::current(), oldest);
-  EXPECT_EQ(sim::window(newest).x, 600) << "20 pixels short of the right edge";
-  EXPECT_EQ(sim::window(newest).height, 440);
+  sim::reshape(parent, 800, 600);
+  EXPECT_EQ(sim::current(), parent);
+  EXPECT_EQ(sim::window(oldest).width, 780);
+  EXPECT_EQ(sim::window(newest).x, 760) << "20 pixels short of the right edge";
+  EXPECT_EQ(sim::window(newest).height, 560);
 }
 
 }  // namespace
