@@ -105,6 +105,8 @@ bool exists(int id);
 std::vector<int> windowIds();
 // The current window's id, 0 when none.
 int current();
+// glutSetWindow calls that made another window current: each binds that window's GL context.
+int windowSwitches();
 // Calls the window system refused: an unknown window, or drawing with no current window.
 const std::vector<std::string>& errors();
 // Initial size and position requested for top-level windows, and the context settings every

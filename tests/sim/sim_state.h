@@ -23,6 +23,7 @@ struct State {
   int current = 0;
   int grab = 0;
   int grabButton = 0;
+  int switches = 0;
   long long clock = 0;
   long long timersArmed = 0;
   std::vector<Timer> timers;

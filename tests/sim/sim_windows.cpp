@@ -106,6 +106,9 @@ std::vector<int> windowIds() {
 int current() {
   return state().current;
 }
+int windowSwitches() {
+  return state().switches;
+}
 const std::vector<std::string>& errors() {
   return state().errors;
 }
@@ -244,6 +247,7 @@ void glutSetWindow(int window) {
     sim::refuse("glutSetWindow to unknown window " + std::to_string(window));
     return;
   }
+  if (state().current != window) ++state().switches;
   state().current = window;
 }
 

@@ -131,6 +131,50 @@ TEST_P(Layout, PlacesTheSliderAndItsFrameSetsItsProjection) {
   EXPECT_EQ(w.matrixMode, static_cast<GLenum>(GL_MODELVIEW));
 }
 
+// The creation places the slider as the layout would for the parent's size at the time: in the
+// current parent, handed to the window system at once; from a timer once the loop runs, with no
+// window current and the parent known only to the window system.
+TEST_P(Layout, CreationPlacesTheSliderAtOnce) {
+  const LayoutCase& c = GetParam();
+  static int type;
+  static LayoutCase created;
+  static int window;
+  static int parent;
+  type = c.type;
+  created = c;
+  parent = makeParent(640, 480);
+  sim::reshape(parent, c.parentWidth, c.parentHeight);
+  auto create = [](int /*value*/) {
+    window = type == GLUI_HORIZONTAL ? gluiHorizontalSlider(parent, created.x, created.y,
+                                                            created.width, created.height, 0.5f,
+                                                            nullptr)
+                                     : gluiVerticalSlider(parent, created.x, created.y,
+                                                          created.width, created.height, 0.5f,
+                                                          nullptr);
+  };
+  static int moves;
+  moves = 0;
+  sim::onReshapeWindow = [](int, int) { ++moves; };
+  for (const bool fromATimer : {false, true}) {
+    SCOPED_TRACE(fromATimer ? "from a timer" : "in the current parent");
+    if (fromATimer) {
+      glutTimerFunc(0, create, 0);
+      sim::advance(1);
+    } else {
+      create(0);
+      EXPECT_EQ(moves, 0) << "created where it goes";
+    }
+    const sim::Window& w = sim::window(window);
+    EXPECT_EQ(w.x, c.placedX);
+    EXPECT_EQ(w.y, c.placedY);
+    EXPECT_EQ(w.width, std::max(c.placedWidth, 1));
+    EXPECT_EQ(w.height, std::max(c.placedHeight, 1));
+    EXPECT_EQ(record(window)->length, c.type == GLUI_HORIZONTAL ? c.placedWidth : c.placedHeight);
+    EXPECT_EQ(sim::current(), parent);
+  }
+  sim::onReshapeWindow = nullptr;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Placements, Layout,
     ::testing::Values(
@@ -170,6 +214,42 @@ TEST_F(Layout, PlacesEverySliderAndLeavesTheParentCurrent) {
   EXPECT_EQ(sim::window(oldest).width, 780);
   EXPECT_EQ(sim::window(newest).x, 760) << "20 pixels short of the right edge";
   EXPECT_EQ(sim::window(newest).height, 560);
+}
+
+// ---- what start-up and layout ask of the window system -------------------------------------
+
+TEST_F(Layout, StartUpAsksTheParentsSizeOnceAndDrawsEachSliderOnce) {
+  const int parent = makeParent(640, 480);
+  int sliders[5];
+  for (int i = 0; i < 5; ++i) {
+    sliders[i] = gluiVerticalSlider(parent, 10 + 30 * i, 10, 20, -10, 0.5f, nullptr);
+    EXPECT_EQ(sim::window(parent).sizeQueries, 2) << "the first creation's width and height";
+  }
+  const int switches = sim::windowSwitches();
+  sim::reshape(parent, 640, 480);
+  EXPECT_EQ(sim::windowSwitches(), switches) << "every slider is where it goes";
+  for (const int slider : sliders) {
+    EXPECT_EQ(sim::window(slider).height, 460);
+    sim::display(slider);  // as the window appears
+    EXPECT_FALSE(sim::window(slider).redisplayPending) << "its first frame is whole";
+  }
+}
+
+TEST_F(Layout, AsksNoSizeOfTheCurrentParentAndSwitchesOnlyToSlidersThatMove) {
+  const int parent = makeParent(640, 480);
+  const int strip = gluiHorizontalSlider(parent, 10, 0, -10, 20, 0.5f, nullptr);
+  const int flushRight = gluiVerticalSlider(parent, -1, 30, 20, 300, 0.5f, nullptr);
+  const int fixed = gluiHorizontalSlider(parent, 10, 40, 200, 20, 0.5f, nullptr);
+  sim::reshape(parent, 640, 480);
+  sim::window(parent).sizeQueries = 0;
+  const int switches = sim::windowSwitches();
+  sim::reshape(parent, 800, 600);
+  EXPECT_EQ(sim::window(parent).sizeQueries, 0) << "the size comes with the call";
+  EXPECT_EQ(sim::windowSwitches() - switches, 3) << "the strip, the flush-right slider, back";
+  EXPECT_EQ(sim::window(strip).width, 780);
+  EXPECT_EQ(sim::window(flushRight).x, 780);
+  EXPECT_EQ(sim::window(fixed).width, 200);
+  for (const int slider : {strip, flushRight, fixed}) EXPECT_EQ(sim::window(slider).sizeQueries, 0);
 }
 
 }  // namespace
