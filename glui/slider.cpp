@@ -67,18 +67,17 @@ static void registerHandlers() {
 
 // Creates the slider's window at its place for the parent's current size, the new window current.
 static int createPlaced(GLUIslider* slider, int current) {
-  const bool relative = slider->win_x < 0 || slider->win_y < 0 || slider->win_w < 0 ||
-                        slider->win_h < 0;
+  const bool relative =
+      slider->win_x < 0 || slider->win_y < 0 || slider->win_w < 0 || slider->win_h < 0;
   int parentWidth = -1;
   int parentHeight = -1;
   const bool known =
       !relative || knownParentSize(slider->parent, current, &parentWidth, &parentHeight);
   // An unknown parent is asked only once the window system has shown it exists, by making the
   // subwindow: until then the window is placed as in a parent of no pixels.
-  const Placement guess = _gluiPlacement(slider, parentWidth < 0 ? 0 : parentWidth,
-                                         parentHeight < 0 ? 0 : parentHeight,
-                                         parentWidth < 0 ? 0 : parentWidth,
-                                         parentHeight < 0 ? 0 : parentHeight);
+  const Placement guess =
+      _gluiPlacement(slider, parentWidth < 0 ? 0 : parentWidth, parentHeight < 0 ? 0 : parentHeight,
+                     parentWidth < 0 ? 0 : parentWidth, parentHeight < 0 ? 0 : parentHeight);
   // freeglut is handed the resolved position: its own arithmetic for a negative one is a pixel off.
   const int window =
       _gluiCreateSliderWindow(slider->parent, guess.x, guess.y, guess.width, guess.height);

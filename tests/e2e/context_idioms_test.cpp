@@ -34,7 +34,8 @@ const std::vector<Placed> kSliders = {{10, 10, 200, 20}, {10, 170, 250, 20}, {27
 struct Point {
   int x, y;
 };
-constexpr Point kKnobFaces[] = {{10 + 88, 10 + 10}, {10 + 163, 170 + 10}, {270 + 10, 40 + 149 - 38}};
+constexpr Point kKnobFaces[] = {
+    {10 + 88, 10 + 10}, {10 + 163, 170 + 10}, {270 + 10, 40 + 149 - 38}};
 constexpr int kKnobFaceX = kKnobFaces[0].x;
 constexpr int kKnobFaceY = kKnobFaces[0].y;
 constexpr xh::Rgb kKnobFace = {147, 128, 128};
@@ -88,9 +89,8 @@ class ContextIdioms : public ::testing::Test {
       xh::Geometry g;
       if (xh::windowGeometry(display, child, &g)) found.push_back({g.x, g.y, g.width, g.height});
     }
-    std::sort(found.begin(), found.end(), [](const Placed& a, const Placed& b) {
-      return a.x != b.x ? a.x < b.x : a.y < b.y;
-    });
+    std::sort(found.begin(), found.end(),
+              [](const Placed& a, const Placed& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
     return found;
   }
 
@@ -144,8 +144,8 @@ TEST_F(ContextIdioms, ACoreProfileProgramsSlidersLookLikeADefaultProgramsPixelFo
   const std::string version = lineStarting("window GL ");
   EXPECT_NE(version.find("Core Profile"), std::string::npos) << version;
   const std::string later = lineStarting("later GL ");
-  EXPECT_NE(later.find("Core Profile"), std::string::npos) << "a window made after the sliders: "
-                                                            << later;
+  EXPECT_NE(later.find("Core Profile"), std::string::npos)
+      << "a window made after the sliders: " << later;
   ASSERT_TRUE(xh::waitUntil([&] { return sliders() == kSliders; }, kTimeoutMs));
   EXPECT_TRUE(xh::waitUntil([&] { return sliderPixels() == expected; }, kTimeoutMs))
       << "the knob's face shows " << xh::describe(pixel(kKnobFaceX, kKnobFaceY));

@@ -137,7 +137,8 @@ void glGetIntegerv(GLenum name, GLint* value) {
   if (name == GL_CONTEXT_PROFILE_MASK) {
     *value = w->context.core() ? GL_CONTEXT_CORE_PROFILE_BIT : GL_CONTEXT_COMPATIBILITY_PROFILE_BIT;
   } else if (name == GL_CONTEXT_FLAGS) {
-    *value = (w->context.flags & GLUT_FORWARD_COMPATIBLE) ? GL_CONTEXT_FLAG_FORWARD_COMPATIBLE_BIT : 0;
+    *value =
+        (w->context.flags & GLUT_FORWARD_COMPATIBLE) ? GL_CONTEXT_FLAG_FORWARD_COMPATIBLE_BIT : 0;
   } else {
     sim::refuse("glGetIntegerv of a name the simulation does not answer");
   }

@@ -29,9 +29,15 @@ struct State {
   std::vector<Timer> timers;
   std::vector<std::string> errors;
   // freeglut's defaults: RGBA, single-buffered, with depth; version 1.0, no profile or flags.
-  InitState init = {kDefaultWindowSize,     kDefaultWindowSize, kDefaultWindowPosition,
-                    kDefaultWindowPosition, GLUT_DEPTH,         1,
-                    0,                      0,                  0,
+  InitState init = {kDefaultWindowSize,
+                    kDefaultWindowSize,
+                    kDefaultWindowPosition,
+                    kDefaultWindowPosition,
+                    GLUT_DEPTH,
+                    1,
+                    0,
+                    0,
+                    0,
                     GLUT_CREATE_NEW_CONTEXT};
   bool inPrimitive = false;
   Shape primitive = {};

@@ -57,8 +57,9 @@ int addWindow(int parent, int x, int y, int width, int height) {
   s.windows[id] = newWindow(id, parent, x, y, width, height);
   const InitState& init = s.init;
   Context& context = s.windows[id].context;
-  context = {init.majorVersion, init.minorVersion, init.profile,
-             init.flags,        init.displayMode,  init.renderingContext == GLUT_USE_CURRENT_CONTEXT};
+  context = {init.majorVersion, init.minorVersion,
+             init.profile,      init.flags,
+             init.displayMode,  init.renderingContext == GLUT_USE_CURRENT_CONTEXT};
   if (coreContextsOnly) context.majorVersion = 3, context.profile = GLUT_CORE_PROFILE;
   s.order.push_back(id);
   s.current = id;

@@ -46,16 +46,15 @@ constexpr unsigned kEveryBuffer =
 const ProgramSettings kPrograms[] = {
     {"Default", 1, 0, 0, 0, GLUT_DEPTH, GLUT_CREATE_NEW_CONTEXT},
     {"Core33", 3, 3, GLUT_CORE_PROFILE, 0, GLUT_DOUBLE | GLUT_RGB, GLUT_CREATE_NEW_CONTEXT},
-    {"CoreForwardDebugEveryBuffer", 4, 5, GLUT_CORE_PROFILE,
-     GLUT_FORWARD_COMPATIBLE | GLUT_DEBUG, kEveryBuffer, GLUT_CREATE_NEW_CONTEXT},
+    {"CoreForwardDebugEveryBuffer", 4, 5, GLUT_CORE_PROFILE, GLUT_FORWARD_COMPATIBLE | GLUT_DEBUG,
+     kEveryBuffer, GLUT_CREATE_NEW_CONTEXT},
     {"ForwardCompatible30", 3, 0, 0, GLUT_FORWARD_COMPATIBLE, GLUT_SINGLE, GLUT_CREATE_NEW_CONTEXT},
     {"CompatibilitySingleBuffer", 4, 6, GLUT_COMPATIBILITY_PROFILE, 0, GLUT_SINGLE | GLUT_INDEX,
      GLUT_CREATE_NEW_CONTEXT},
     {"CoreSharingItsContext", 3, 3, GLUT_CORE_PROFILE, 0, GLUT_DOUBLE, GLUT_USE_CURRENT_CONTEXT},
 };
 
-class Contexts : public test::ToolkitTest, public ::testing::WithParamInterface<ProgramSettings> {
-};
+class Contexts : public test::ToolkitTest, public ::testing::WithParamInterface<ProgramSettings> {};
 
 TEST_P(Contexts, SlidersGetACompatibilityContextAndTheProgramsWindowsWhatItAskedFor) {
   const ProgramSettings& program = GetParam();
@@ -86,13 +85,14 @@ TEST_P(Contexts, SlidersGetACompatibilityContextAndTheProgramsWindowsWhatItAsked
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, Contexts, ::testing::ValuesIn(kPrograms),
-    [](const ::testing::TestParamInfo<ProgramSettings>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, Contexts, ::testing::ValuesIn(kPrograms),
+                         [](const ::testing::TestParamInfo<ProgramSettings>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(Contexts, WithoutACompatibilityContextACreationSaysSoAndMakesNothing) {
-  const ProgramSettings program = {"Core", 3, 3, GLUT_CORE_PROFILE, 0, GLUT_DOUBLE,
-                                   GLUT_CREATE_NEW_CONTEXT};
+  const ProgramSettings program = {
+      "Core", 3, 3, GLUT_CORE_PROFILE, 0, GLUT_DOUBLE, GLUT_CREATE_NEW_CONTEXT};
   askFor(program);
   const int parent = makeParent(640, 480);
   const int other = glutCreateWindow("other");

@@ -70,9 +70,10 @@ TEST_P(CurrentWindow, StaysAsTheCallFoundIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryCall, CurrentWindow, ::testing::ValuesIn(kCalls),
-    [](const ::testing::TestParamInfo<CallCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryCall, CurrentWindow, ::testing::ValuesIn(kCalls),
+                         [](const ::testing::TestParamInfo<CallCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Removing the current slider cannot leave it current: its parent is, as inside its callbacks.
 TEST_F(CurrentWindow, DestroyingTheCurrentSliderLeavesItsParentCurrent) {

@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(EndsOfInt, Extremes, ::testing::ValuesIn(kRequests));
 // ---- layouts for the ends of int -------------------------------------------------------------
 
 struct ReshapeCase {
-  int width, height;    // given to gluiReshape
-  int sideX, sideY;     // the parent's sides the placement counts with
+  int width, height;  // given to gluiReshape
+  int sideX, sideY;   // the parent's sides the placement counts with
 };
 
 void PrintTo(const ReshapeCase& c, std::ostream* out) {
@@ -136,14 +136,13 @@ TEST_P(ExtremeReshape, PlacesAsForTheNearestSizeAWindowCanHave) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EndsOfInt, ExtremeReshape,
-                         ::testing::Values(ReshapeCase{INT_MIN, INT_MIN, 0, 0},
-                                           ReshapeCase{INT_MAX, INT_MAX, kLargestPosition,
-                                                       kLargestPosition},
-                                           ReshapeCase{INT_MIN, INT_MAX, 0, kLargestPosition},
-                                           ReshapeCase{INT_MAX, INT_MIN, kLargestPosition, 0},
-                                           ReshapeCase{-1, 0, 0, 0},
-                                           ReshapeCase{20000, 17000, 20000, 17000}));
+INSTANTIATE_TEST_SUITE_P(
+    EndsOfInt, ExtremeReshape,
+    ::testing::Values(ReshapeCase{INT_MIN, INT_MIN, 0, 0},
+                      ReshapeCase{INT_MAX, INT_MAX, kLargestPosition, kLargestPosition},
+                      ReshapeCase{INT_MIN, INT_MAX, 0, kLargestPosition},
+                      ReshapeCase{INT_MAX, INT_MIN, kLargestPosition, 0}, ReshapeCase{-1, 0, 0, 0},
+                      ReshapeCase{20000, 17000, 20000, 17000}));
 
 }  // namespace
 }  // namespace test

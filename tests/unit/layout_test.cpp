@@ -145,12 +145,11 @@ TEST_P(Layout, CreationPlacesTheSliderAtOnce) {
   parent = makeParent(640, 480);
   sim::reshape(parent, c.parentWidth, c.parentHeight);
   auto create = [](int /*value*/) {
-    window = type == GLUI_HORIZONTAL ? gluiHorizontalSlider(parent, created.x, created.y,
-                                                            created.width, created.height, 0.5f,
-                                                            nullptr)
-                                     : gluiVerticalSlider(parent, created.x, created.y,
-                                                          created.width, created.height, 0.5f,
-                                                          nullptr);
+    window = type == GLUI_HORIZONTAL
+                 ? gluiHorizontalSlider(parent, created.x, created.y, created.width, created.height,
+                                        0.5f, nullptr)
+                 : gluiVerticalSlider(parent, created.x, created.y, created.width, created.height,
+                                      0.5f, nullptr);
   };
   static int moves;
   moves = 0;

@@ -223,8 +223,8 @@ TEST_F(Pointer, HoverLightsTheKnobAndAsksForARedrawWhenTheHighlightChanges) {
   const struct {
     int x, lit;
     bool redraws;
-  } steps[] = {{308, 1, true},  {309, 1, false}, {327, 1, false}, {328, 0, true},
-               {289, 1, true},  {288, 0, true},  {100, 0, false}};
+  } steps[] = {{308, 1, true}, {309, 1, false}, {327, 1, false}, {328, 0, true},
+               {289, 1, true}, {288, 0, true},  {100, 0, false}};
   for (const auto& step : steps) {
     const int requests = sim::window(strip).redisplayRequests;
     sim::hover(strip, step.x, 10);
