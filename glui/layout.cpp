@@ -52,6 +52,10 @@ Placement _gluiPlacement(const GLUIslider* slider, int positionsWidth, int posit
 }
 
 void _gluiPlaceKnob(GLUIslider* slider) {
+  if (slider->steps > 0) {
+    _gluiPlaceStepKnob(slider);
+    return;
+  }
   slider->knob = _gluiKnobPosition(slider, slider->percent);
   _gluiConstrainKnob(slider);
 }
