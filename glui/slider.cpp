@@ -172,13 +172,35 @@ int gluiVerticalSlider(int parent, int x, int y, int width, int height, float pe
   return createSlider(GLUI_VERTICAL, parent, x, y, width, height, percent, update);
 }
 
+// Display handler of a removed slider's window that freeglut destroys later in this pass.
+static void drawNothing() {}
+
+// Takes the slider handlers off the window of a removed slider: with its record gone they would
+// find no slider, and freeglut still draws a window queued with its parent in this pass.
+static void unhook(int window) {
+  const int current = glutGetWindow();
+  glutSetWindow(window);
+  glutDisplayFunc(drawNothing);
+  glutMouseFunc(nullptr);
+  glutMotionFunc(nullptr);
+  glutPassiveMotionFunc(nullptr);
+  glutEntryFunc(nullptr);
+  glutKeyboardFunc(nullptr);
+  glutSpecialFunc(nullptr);
+  glutCloseFunc(nullptr);
+  if (current != 0) glutSetWindow(current);
+}
+
 void gluiDestroySlider(int window) {
   // Like free(NULL): a window that holds no slider, or one already removed, is no error.
   const int parent = forgetSlider(window);
   if (parent == 0) return;
   // Queued already, by the program's glutDestroyWindow of it or of an ancestor in this pass of
   // the event loop: it goes with them, and queueing it again would have freeglut free it twice.
-  if (_gluiWindowQueued(window, parent)) return;
+  if (_gluiWindowQueued(window, parent)) {
+    unhook(window);
+    return;
+  }
   // freeglut leaves no window current when the current one is destroyed.
   const bool wasCurrent = glutGetWindow() == window;
   glutDestroyWindow(window);
