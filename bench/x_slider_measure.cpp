@@ -29,9 +29,13 @@ constexpr int kQuietMs = 150;
 constexpr long kPollNs = 200000;
 // The window's other height, to which every resize goes and from which it comes back.
 constexpr int kOtherHeight = GRID_WINDOW_HEIGHT + 40;
-// Resizes of each program, in blocks taken in turns, each block ending at the first size.
+// Resizes of each program, in blocks taken in turns, each block ending at the first size: more
+// where a layout takes only tens of microseconds, and a moment's load elsewhere moves a median.
 constexpr int kResizeRounds = 2;
 constexpr int kResizesPerRound = 8;
+constexpr int kResizesPerRoundFew = 24;
+// Fewer sliders than this count as few.
+constexpr int kFewSliders = 200;
 // Milliseconds between two pointer motions: a steady 125 Hz, a mouse's usual rate.
 constexpr int kMotionPeriodMs = 8;
 // Pixels either side of the press that a drag sways through.
@@ -201,9 +205,10 @@ void drag(const xh::XServer& server, Run* run, Costs* costs) {
   awaitQuiet(run);
 }
 
-// kResizesPerRound resizes, alternating between the other height and the first.
+// A block of resizes, alternating between the other height and the first.
 bool resizes(const xh::XServer& server, int n, Run* run, Costs* costs, std::string* error) {
-  for (int i = 0; i < kResizesPerRound; ++i) {
+  const int count = n < kFewSliders ? kResizesPerRoundFew : kResizesPerRound;
+  for (int i = 0; i < count; ++i) {
     const int height = i % 2 == 0 ? kOtherHeight : GRID_WINDOW_HEIGHT;
     awaitQuiet(run);
     run->output.lines.clear();
