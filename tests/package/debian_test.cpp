@@ -321,8 +321,9 @@ TEST(Debian, ManualPagesRender) {
   TempDir temp;
   const fs::path errors = temp.path / "errors";
   const auto render = [&](const fs::path& page) {
-    const std::string text = output("MANWIDTH=80 man --warnings -l " + quoted(page.string()) +
-                                    " 2>" + quoted(errors.string()));
+    // Inside the braces, so that the warnings go to their own file.
+    std::string text = output("{ MANWIDTH=80 man --warnings -l " + quoted(page.string()) + " 2>" +
+                              quoted(errors.string()) + "; }");
     EXPECT_EQ(readFile(errors), "") << page;
     return text;
   };
