@@ -5,6 +5,32 @@
 
 #include "glui/glui.h"
 
+// ---- the slider record -----------------------------------------------------------------------
+
+// One slider. The toolkit allocates it at creation and frees it at its removal.
+struct GLUIslider {
+  int type;                 // GLUI_HORIZONTAL, or any other value for vertical
+  int parent;               // window id of the application window holding the slider
+  int window;               // window id of the slider's own subwindow
+  int win_x;                // requested x from the parent's left edge; negative: from the right
+  int win_y;                // requested y from the parent's top edge; negative: from the bottom
+  int win_w;                // requested width; negative: relative to the parent's width
+  int win_h;                // requested height; negative: relative to the parent's height
+  int length;               // track length in pixels along the slider's axis, always resolved
+  int knob;                 // knob position in pixels from the track's left or bottom end
+  int lit;                  // 1 while the pointer hovers over the knob
+  GLUIupdate update;        // the creation's callback, until gluiChangeFunc replaces it
+  struct GLUIslider* next;  // next record of the registry, older
+  float percent;            // the fraction the knob shows, last set or reported
+  int placed_w;             // width of the slider's window as the last layout placed it
+  int placed_h;             // height of the slider's window as the last layout placed it
+  GLUIframe drawn;          // size of the last frame drawn, to draw once more after a resize
+  int placed_x;             // x of the slider's window in the parent as last placed
+  int placed_y;             // y of the slider's window in the parent as last placed
+  GLUIchange change;        // the slider's own callback, from gluiChangeFunc
+  void* change_data;        // handed to `change` with every report
+};
+
 namespace glui_internal {
 
 // ---- constants -------------------------------------------------------------------------------
@@ -47,7 +73,7 @@ extern int _gluiX;                // drag anchor of a horizontal slider, drawing
 extern int _gluiY;                // drag anchor of a vertical slider, drawing coordinates
 extern int _gluiMouseDown;        // paging direction of the held button: -1, 0 or +1
 extern GLUIslider* _gluiPaged;    // the slider the held button pages, or none
-extern int _gluiLastSerial;       // serial of the newest slider; 0 before the first
+extern int _gluiPresses;          // presses so far, wrapping; a repeat timer carries its own
 // The application's handlers for keys the sliders do not use, or none.
 extern void (*_gluiKeyboardHandler)(unsigned char key, int x, int y);
 extern void (*_gluiSpecialHandler)(int key, int x, int y);
@@ -58,8 +84,6 @@ extern void (*_gluiSpecialHandler)(int key, int x, int y);
 GLUIslider* _gluiCurrentSlider();
 // The slider whose subwindow is `window`, or none, silently.
 GLUIslider* _glutSliderFromWindow(int window);
-// The slider of a serial, or none: a removed slider's serial names nothing, ever again.
-GLUIslider* _gluiSliderFromSerial(int serial);
 // Close handler of every slider window: the window system is destroying it, with its parent or
 // at the program's own request, so the toolkit forgets the slider (once removed, it finds none).
 void _gluiClose();
@@ -80,8 +104,9 @@ int _gluiHitKnob(const GLUIslider* slider, int x, int y);
 void _gluiConvertY(const GLUIslider* slider, int* y);
 // Moves the knob one page toward the start (direction -1) or the end (+1), constrained.
 void _gluiPageKnob(GLUIslider* slider, int direction);
-// After the user moved the knob: keeps its fraction, redraws the slider and calls the callback
-// with the parent current. The callback may remove the slider: touch it no more afterwards.
+// After the user moved the knob: keeps its fraction, redraws the slider and calls its callback
+// (gluiChangeFunc's, else the creation's) with the parent current. The callback may remove the
+// slider: touch it no more afterwards.
 void _gluiReportChange(GLUIslider* slider);
 
 // ---- drawing ---------------------------------------------------------------------------------
@@ -101,7 +126,7 @@ void _gluiMotion(int x, int y);
 void _gluiPassive(int x, int y);
 // Pointer entering or leaving a slider window: clears the highlight.
 void _gluiEntry(int state);
-// Auto-repeat tick; `value` is the paged slider's serial.
+// Auto-repeat tick; `value` is the number of the press that armed it: a later press ends it.
 void _gluiTimer(int value);
 
 // ---- keys ------------------------------------------------------------------------------------

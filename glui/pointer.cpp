@@ -10,7 +10,11 @@ void _gluiReportChange(GLUIslider* slider) {
   // Asked of the slider's window without making it current, which would bind its GL context.
   glutPostWindowRedisplay(slider->window);
   glutSetWindow(slider->parent);
-  if (slider->update) slider->update(slider->percent);
+  if (slider->change) {
+    slider->change(slider->window, slider->percent, slider->change_data);
+  } else if (slider->update) {
+    slider->update(slider->percent);
+  }
 }
 
 // ---- the wheel -------------------------------------------------------------------------------
@@ -50,6 +54,10 @@ void _gluiMouse(int button, int state, int x, int y) {
     slider->lit = 0;
     return;
   }
+  // Numbers this press for its repeat timer: a timer armed by an earlier press finds another
+  // number when it fires and ends, so one click pages once and a later hold repeats on its own
+  // time. Unsigned arithmetic wraps without overflow.
+  _gluiPresses = static_cast<int>(static_cast<unsigned>(_gluiPresses) + 1u);
 
   const int side = _gluiHitKnob(slider, x, y);
   if (side == 0) {
@@ -58,7 +66,7 @@ void _gluiMouse(int button, int state, int x, int y) {
     _gluiPageKnob(slider, side);
     _gluiMouseDown = side;
     _gluiPaged = slider;
-    glutTimerFunc(kRepeatDelayMs, _gluiTimer, slider->serial);
+    glutTimerFunc(kRepeatDelayMs, _gluiTimer, _gluiPresses);
   }
   _gluiReportChange(slider);
 }
@@ -103,11 +111,12 @@ void _gluiEntry(int /*state*/) {
 // ---- auto-repeat -----------------------------------------------------------------------------
 
 void _gluiTimer(int value) {
-  // A removed slider's serial names nothing, even when its window id has been handed out again.
-  GLUIslider* slider = _gluiSliderFromSerial(value);
-  if (!slider) return;
+  // Only the latest press's chain goes on, while its button is held on a slider still there: a
+  // release, or the paged slider's removal, leaves nothing paged.
+  GLUIslider* slider = _gluiPaged;
+  if (value != _gluiPresses || !slider || _gluiMouseDown == 0) return;
   const float percent = _gluiKnobPercent(slider);
-  if (_gluiMouseDown == 0 || !(percent > 0.0f && percent < 1.0f)) return;
+  if (!(percent > 0.0f && percent < 1.0f)) return;
 
   _gluiPageKnob(slider, _gluiMouseDown < 0 ? -1 : 1);
   glutTimerFunc(kRepeatIntervalMs, _gluiTimer, value);

@@ -1,7 +1,6 @@
 // The slider record: registry, creation, removal, values and layout.
 #include <GL/freeglut.h>
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,7 +14,7 @@ int _gluiX = 0;
 int _gluiY = 0;
 int _gluiMouseDown = 0;
 GLUIslider* _gluiPaged = nullptr;
-int _gluiLastSerial = 0;
+int _gluiPresses = 0;
 void (*_gluiKeyboardHandler)(unsigned char, int, int) = nullptr;
 void (*_gluiSpecialHandler)(int, int, int) = nullptr;
 
@@ -24,13 +23,6 @@ void (*_gluiSpecialHandler)(int, int, int) = nullptr;
 GLUIslider* _glutSliderFromWindow(int window) {
   for (GLUIslider* slider = _gluiSliders; slider; slider = slider->next) {
     if (slider->window == window) return slider;
-  }
-  return nullptr;
-}
-
-GLUIslider* _gluiSliderFromSerial(int serial) {
-  for (GLUIslider* slider = _gluiSliders; slider; slider = slider->next) {
-    if (slider->serial == serial) return slider;
   }
   return nullptr;
 }
@@ -106,9 +98,6 @@ static int createSlider(int type, int parent, int requestedX, int requestedY, in
   slider->placed_y = y;
   slider->placed_w = windowSide(width);
   slider->placed_h = windowSide(height);
-  // Wraps only after two thousand million sliders, long after the oldest timers have fired.
-  _gluiLastSerial = _gluiLastSerial == INT_MAX ? 1 : _gluiLastSerial + 1;
-  slider->serial = _gluiLastSerial;
 
   glutDisplayFunc(_gluiDisplay);
   glutMouseFunc(_gluiMouse);
@@ -136,7 +125,7 @@ static int createSlider(int type, int parent, int requestedX, int requestedY, in
 }
 
 // Unlinks and frees the slider of `window` and returns its parent; 0 when there is none. Its drag
-// or paging ends here, and its pending timers find its serial gone and stop.
+// or paging ends here, and its pending timers find nothing paged and stop.
 static int forgetSlider(int window) {
   GLUIslider** link = &_gluiSliders;
   while (*link && (*link)->window != window) link = &(*link)->next;
@@ -197,6 +186,15 @@ void gluiSetSlider(int window, float percent) {
 float gluiGetSlider(int window) {
   const GLUIslider* slider = _glutSliderFromWindow(window);
   return slider ? slider->percent : -1.0f;
+}
+
+void gluiChangeFunc(int window, GLUIchange change, void* data) {
+  GLUIslider* slider = _glutSliderFromWindow(window);
+  if (!slider) return;
+  // The slider's own callback replaces the creation's for good, a null one included.
+  slider->update = nullptr;
+  slider->change = change;
+  slider->change_data = data;
 }
 
 // ---- layout ----------------------------------------------------------------------------------

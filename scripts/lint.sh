@@ -35,6 +35,8 @@ in_build=""
 outside=""
 for file in $sources; do
   case $file in *.cpp | *.c) ;; *) continue ;; esac
+  # The header test's record probe is meant not to compile: its test checks the error.
+  [ "$file" = tests/header/record_probe.c ] && continue
   if grep -q "\"file\": \"$root/$file\"" "$database"; then
     in_build="$in_build $file"
   elif [ "${file#tests/package/consumer}" != "$file" ] || [ "${file#tests/header/}" != "$file" ]; then

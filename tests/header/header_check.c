@@ -1,26 +1,34 @@
-// glui/glui.h as a program's first and only include, compiled as C and as C++ (the header tests).
-// Beyond compiling, the file uses the header as programs do: the record through its typedef and
-// its link, the orientation constants, and every public call through a pointer of the type
-// callers rely on, so that a changed signature fails here too.
+/* glui/glui.h as a program's first and only include, compiled as C and as C++ (the header tests).
+ * Beyond compiling, the file uses the header as programs do: the orientation constants, the
+ * callbacks' types, and every public call through a pointer of the type callers rely on, so that
+ * a changed signature fails here too. */
 #include "glui/glui.h"
 
 static void changed(float percent) {
   (void)percent;
 }
 
-// The sliders of a registry list, followed through the record's own link.
-int countSliders(const GLUIslider* slider) {
-  int count = 0;
-  for (; slider; slider = slider->next) ++count;
-  return count;
+static void changedWithData(int window, float percent, void* data) {
+  (void)window;
+  (void)percent;
+  (void)data;
 }
 
-int isHorizontal(const GLUIslider* slider) {
-  return slider->type == GLUI_HORIZONTAL && slider->type != GLUI_VERTICAL;
+int isHorizontal(int type) {
+  return type == GLUI_HORIZONTAL && type != GLUI_VERTICAL;
 }
 
 GLUIupdate callback(void) {
   return changed;
+}
+
+GLUIchange callbackWithData(void) {
+  return changedWithData;
+}
+
+/* The record is named, never opened: a pointer to it is all a program can hold. */
+GLUIslider* noSlider(void) {
+  return 0;
 }
 
 int (*createHorizontal)(int, int, int, int, int, float, GLUIupdate) = gluiHorizontalSlider;
@@ -29,6 +37,7 @@ void (*destroy)(int) = gluiDestroySlider;
 void (*reshape)(int, int) = gluiReshape;
 void (*setValue)(int, float) = gluiSetSlider;
 float (*getValue)(int) = gluiGetSlider;
+void (*changeFunc)(int, GLUIchange, void*) = gluiChangeFunc;
 void (*keyboard)(void (*)(unsigned char, int, int)) = gluiKeyboardFunc;
 void (*special)(void (*)(int, int, int)) = gluiSpecialFunc;
 void (*swapBuffers)(GLUIframe*, int, int) = gluiSwapBuffers;

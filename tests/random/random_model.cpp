@@ -52,12 +52,10 @@ std::vector<Due> modelTick(World* world, long long ms, std::vector<long long>* k
   };
   std::vector<Pending> pending;
   long long order = 0;
+  // Only the latest press's timer pages, the slider that press pages; an earlier one's (-1) ends.
   for (const sim::Timer& timer : sim::pendingTimers()) {
-    for (size_t i = 0; i < world->windows.size(); ++i) {
-      if (world->serials[i] == timer.value) {
-        pending.push_back({timer.due, order++, static_cast<int>(i)});
-      }
-    }
+    const bool latest = timer.value == world->presses;
+    pending.push_back({timer.due, order++, latest ? world->paging : -1});
   }
   std::vector<Due> dues;
   const long long until = sim::now() + ms;
@@ -73,6 +71,10 @@ std::vector<Due> modelTick(World* world, long long ms, std::vector<long long>* k
     if (first == pending.size()) break;
     const Pending timer = pending[first];
     pending.erase(pending.begin() + static_cast<long>(first));
+    if (timer.slider < 0) {
+      --world->chains;
+      continue;
+    }
     const size_t s = static_cast<size_t>(timer.slider);
     // A removed slider's timer finds nothing and ends its chain.
     if (!world->alive[s]) {

@@ -95,15 +95,16 @@ std::string describe(const Event& event);
 struct World {
   Family family = Family::kMixed;
   int parent = 0;
-  // Per slider made, in order: its window, serial, whether it still exists, and its callback.
+  // Per slider made, in order: its window, whether it still exists, and its callback. The
+  // window ids of the sliders alive differ, so they tell the records apart.
   std::vector<int> windows;
-  std::vector<int> serials;
   std::vector<bool> alive;
   std::vector<bool> withCallback;
   int grabbed = -1;              // the slider that the held button pressed, or -1
   int dragging = -1;             // the slider whose knob the held button drags, or -1
   int paging = -1;               // the slider whose knob the held button pages, or -1
-  int chains = 0;                // auto-repeat timer chains alive, as the model counts them
+  int chains = 0;                // auto-repeat timers pending, as the model counts them
+  int presses = 0;               // presses so far: a repeat timer carries the number of its own
   std::vector<float> fractions;  // each slider's fraction, as last set or reported
 };
 

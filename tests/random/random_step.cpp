@@ -53,6 +53,7 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       }
       knobs[s] = knob;
       world->fractions[s] = modelFraction(knob, slider->length);
+      ++world->presses;
       if (side != 0) ++world->chains;
       if (_gluiHit != (side == 0 ? slider : nullptr)) failure << "the press left _gluiHit wrong; ";
       if (_gluiMouseDown != side)
@@ -244,17 +245,15 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
     if (length < 0) ++coverage->negativeTracks;
   }
 
-  // Timers: only the chains that presses armed and ticks kept alive, each naming a slider made;
-  // a removed slider's stay until they fire.
+  // Timers: only those that presses armed and ticks kept alive, each carrying a press made; an
+  // earlier press's and a removed slider's stay until they fire.
   const std::vector<sim::Timer>& timers = sim::pendingTimers();
   if (static_cast<int>(timers.size()) != world->chains) {
     failure << timers.size() << " timers pending, expected " << world->chains << "; ";
   }
   for (const sim::Timer& timer : timers) {
-    bool named = false;
-    for (int serial : world->serials) named = named || serial == timer.value;
-    if (timer.handler != _gluiTimer || !named) {
-      failure << "a timer that names no slider (" << timer.value << "); ";
+    if (timer.handler != _gluiTimer || timer.value < 1 || timer.value > world->presses) {
+      failure << "a timer that names no press (" << timer.value << "); ";
     }
   }
   if (!sim::errors().empty()) failure << "refused call: " << sim::errors().front() << "; ";

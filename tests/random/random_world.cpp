@@ -17,7 +17,7 @@ GLUIslider* recordOf(const World& world, int index) {
 
 int indexOf(const World& world, const GLUIslider* slider) {
   for (size_t i = 0; i < world.windows.size(); ++i) {
-    if (world.alive[i] && world.serials[i] == slider->serial) return static_cast<int>(i);
+    if (world.alive[i] && world.windows[i] == slider->window) return static_cast<int>(i);
   }
   return -1;
 }
@@ -37,7 +37,6 @@ void addSlider(World* world, const SliderRequest& request) {
                          : gluiVerticalSlider(world->parent, request.x, request.y, request.width,
                                               request.height, request.percent, update);
   world->windows.push_back(window);
-  world->serials.push_back(window != 0 ? _glutSliderFromWindow(window)->serial : 0);
   world->alive.push_back(window != 0);
   world->withCallback.push_back(request.withCallback);
   const float percent = std::isnan(request.percent) ? 0.0f : request.percent;

@@ -20,7 +20,7 @@ void resetToolkit() {
   _gluiY = 0;
   _gluiMouseDown = 0;
   _gluiPaged = nullptr;
-  _gluiLastSerial = 0;
+  _gluiPresses = 0;
   _gluiKeyboardHandler = nullptr;
   _gluiSpecialHandler = nullptr;
   windowWidth = 0;

@@ -85,7 +85,7 @@ TEST_P(Paging, PressBesideTheKnobPagesTowardThePointerAndArmsTheRepeat) {
   EXPECT_EQ(_gluiHit, nullptr);
   ASSERT_EQ(sim::pendingTimers().size(), 1u);
   EXPECT_EQ(sim::pendingTimers()[0].due, 500);
-  EXPECT_EQ(sim::pendingTimers()[0].value, knob()->serial) << "the timer names its slider";
+  EXPECT_EQ(sim::pendingTimers()[0].value, _gluiPresses) << "the timer names its press";
   expectEveryReportWithTheParentCurrent();
 }
 
@@ -137,18 +137,34 @@ TEST_F(Pointer, ReleaseWithin500msLeavesOnePage) {
   EXPECT_TRUE(sim::pendingTimers().empty());
 }
 
-TEST_F(Pointer, TwoQuickPressesRunTwoChains) {
+// A repeat belongs to the press that armed it: an earlier click's timer, firing while a later
+// press holds, ends without paging, whichever slider each press was on.
+TEST_F(Pointer, AClickThenAHoldOnTheSameSliderRepeatsOnTheHoldsOwnTime) {
   sim::press(strip, 100, 10);
   sim::release(100, 10);
   sim::advance(100);
   sim::press(strip, 100, 10);
   EXPECT_EQ(knob()->knob, 258);
-  advanceRecordingTimes(600);
-  // Both chains alive from 600 ms on: two pages in each 20 ms.
-  EXPECT_EQ(sim::pendingTimers().size(), 2u);
-  const size_t before = reportTimes.size();
-  advanceRecordingTimes(620);
-  EXPECT_EQ(reportTimes.size() - before, 2u);
+  advanceRecordingTimes(599);
+  EXPECT_TRUE(reportTimes.empty()) << "the click's timer, due at 500, pages nothing";
+  EXPECT_EQ(knob()->knob, 258);
+  advanceRecordingTimes(640);
+  // The hold's first repeat 500 ms after its own press, then one page every 20 ms.
+  EXPECT_EQ(reportTimes, (std::vector<long long>{600, 620, 640}));
+  EXPECT_EQ(sim::pendingTimers().size(), 1u) << "one chain";
+}
+
+TEST_F(Pointer, AClickOnOneSliderThenAHoldOnAnotherNeverMovesTheFirstAgain) {
+  const int column = gluiVerticalSlider(parent, -1, 30, 20, -10, 0.5f, test::recordUpdate);
+  sim::reshape(parent, 640, 480);
+  sim::press(strip, 100, 10);
+  sim::release(100, 10);
+  sim::advance(200);
+  sim::press(column, 10, 400);  // below the column's knob: pages toward its start
+  sim::advance(2000);
+  EXPECT_EQ(knob()->knob, 283) << "one page from the click, none from its timer";
+  EXPECT_EQ(record(column)->knob, 23) << "the hold paged its own slider to the start";
+  EXPECT_TRUE(sim::pendingTimers().empty());
 }
 
 TEST_F(Pointer, DragMovesByThePointersDisplacementAndStillReportsPastTheEnds) {
@@ -272,9 +288,20 @@ TEST_F(Pointer, HandlersOutsideASliderPrintAndTouchNothing) {
   _gluiHit = nullptr;
 }
 
-TEST_F(Pointer, TimerForAnUnknownSliderEndsItsChain) {
+TEST_F(Pointer, TimerOfAnotherPressEndsItsChain) {
+  sim::press(strip, 100, 10);
+  const int knobAfterPress = knob()->knob;
+  reports().clear();
+  _gluiTimer(_gluiPresses - 1);
+  _gluiTimer(_gluiPresses + 1);
+  EXPECT_TRUE(reports().empty());
+  EXPECT_EQ(sim::pendingTimers().size(), 1u) << "only the press's own timer";
+  EXPECT_EQ(knob()->knob, knobAfterPress);
+}
+
+TEST_F(Pointer, TimerWithNothingPagedEndsItsChain) {
   _gluiMouseDown = -1;
-  _gluiTimer(knob()->serial + 100);
+  _gluiTimer(_gluiPresses);
   EXPECT_TRUE(reports().empty());
   EXPECT_TRUE(sim::pendingTimers().empty());
   EXPECT_EQ(knob()->knob, 308);
