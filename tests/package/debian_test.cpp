@@ -333,7 +333,7 @@ TEST(Debian, ManualPagesRender) {
   EXPECT_NE(wavorin.find("EXIT STATUS"), std::string::npos) << wavorin;
 
   const std::string glui = render(man / "man3/glui.3.gz");
-  EXPECT_NE(glui.find("glui - "), std::string::npos) << glui;
+  EXPECT_NE(glui.find("- bevelled sliders in GLUT subwindows"), std::string::npos) << glui;
   for (const std::string& call : declaredCalls()) {
     EXPECT_NE(glui.find(call), std::string::npos) << call;
     const fs::path link = man / "man3" / (call + ".3.gz");
