@@ -218,6 +218,10 @@ TEST(Debian, SymbolsFileListsEveryExportedCall) {
 
 TEST(Debian, PkgConfigGivesThePackagesVersionAndAWorkingSharedLink) {
   EXPECT_EQ(output(pointedAtRoot() + "pkg-config --modversion glui"), kVersion + "\n");
+  // The CMake package's version is the same.
+  EXPECT_NE(readFile(libDir() / "cmake/glui/gluiConfigVersion.cmake")
+                .find("set(PACKAGE_VERSION \"" + kVersion + "\")"),
+            std::string::npos);
   TempDir temp;
   const fs::path program = temp.path / "consumer";
   const fs::path log = temp.path / "build.log";
