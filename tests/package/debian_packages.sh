@@ -10,10 +10,15 @@ out_dir=$2
 rm -rf "$out_dir"
 mkdir -p "$out_dir/source" "$out_dir/root"
 # The files git tracks or would track (the edits not yet committed included), none of the build
-# folders: what a clone holds.
-(cd "$source_dir" && git ls-files --cached --others --exclude-standard -z |
-  while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
-  tar --null --files-from=- -cf -) | tar -xf - -C "$out_dir/source"
+# folders: what a clone holds. Outside a git checkout, everything but the build folders.
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  (cd "$source_dir" && git ls-files --cached --others --exclude-standard -z |
+    while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+    tar --null --files-from=- -cf -) | tar -xf - -C "$out_dir/source"
+else
+  tar -C "$source_dir" --exclude='./build*' --exclude='./obj-*' -cf - . |
+    tar -xf - -C "$out_dir/source"
+fi
 
 # The project's test command runs the tests itself.
 if ! (cd "$out_dir/source" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b) \
