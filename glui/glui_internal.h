@@ -87,6 +87,9 @@ GLUIslider* _glutSliderFromWindow(int window);
 // Close handler of every slider window: the window system is destroying it, with its parent or
 // at the program's own request, so the toolkit forgets the slider (once removed, it finds none).
 void _gluiClose();
+// True when freeglut has `window`, its `parent` or a window holding them queued for destruction
+// already: its glutDestroyWindow only queues, until the end of the event loop's pass.
+bool _gluiWindowQueued(int window, int parent);
 
 // ---- knob arithmetic -------------------------------------------------------------------------
 

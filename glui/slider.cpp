@@ -166,6 +166,9 @@ void gluiDestroySlider(int window) {
   // Like free(NULL): a window that holds no slider, or one already removed, is no error.
   const int parent = forgetSlider(window);
   if (parent == 0) return;
+  // Queued already, by the program's glutDestroyWindow of it or of an ancestor in this pass of
+  // the event loop: it goes with them, and queueing it again would have freeglut free it twice.
+  if (_gluiWindowQueued(window, parent)) return;
   // freeglut leaves no window current when the current one is destroyed.
   const bool wasCurrent = glutGetWindow() == window;
   glutDestroyWindow(window);

@@ -4,6 +4,7 @@
 // The display's list of the extensions in use, to name a failed extension request as Xlib does.
 #include <X11/Xlibint.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -160,4 +161,8 @@ void openStandardDescriptors() {
 
 void endOnXError() {
   XSetErrorHandler(printAndEnd);
+}
+
+void keepOnWhenTheReaderLeaves() {
+  signal(SIGPIPE, SIG_IGN);
 }

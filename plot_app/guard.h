@@ -11,4 +11,9 @@ void openStandardDescriptors();
 // handler calls exit(), whose clean-up can wait forever on a lock that the failed GL call holds.
 void endOnXError();
 
+// Lets the program go on when the reader of its standard output or error goes away (`wavorin |
+// head -1`): a write then fails with EPIPE, and the line is dropped, instead of SIGPIPE killing
+// the process.
+void keepOnWhenTheReaderLeaves();
+
 #endif  // PLOT_APP_GUARD_H

@@ -5,13 +5,15 @@
 
 #include "plot_app/guard.h"
 #include "plot_app/plot.h"
+#include "plot_app/window_loss.h"
 
 int main(int argc, char** argv) {
   openStandardDescriptors();
   endOnXError();
+  keepOnWhenTheReaderLeaves();
   // Each narration line reaches a pipe as it happens.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  openPlotWindow(&argc, argv);
+  endOnLostWindow(openPlotWindow(&argc, argv));
   glutMainLoop();
   return 0;
 }

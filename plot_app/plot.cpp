@@ -86,10 +86,11 @@ float sinc(float x) {
 // ---- start-up ------------------------------------------------------------------------------
 
 int openPlotWindow(int* argc, char** argv) {
-  glutInit(argc, argv);
-  glutInitDisplayMode(GLUT_DOUBLE);
+  // The defaults come first, so that the window system's options (-geometry) override them.
   glutInitWindowSize(kWindowWidth, kWindowHeight);
   glutInitWindowPosition(kWindowX, kWindowY);
+  glutInit(argc, argv);
+  glutInitDisplayMode(GLUT_DOUBLE);
   const int window = glutCreateWindow("Wavorin v4");
   glutDisplayFunc(display);
   glutReshapeFunc(reshape);

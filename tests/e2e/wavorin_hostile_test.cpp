@@ -1,5 +1,6 @@
 // End-to-end tests of wavorin under hostile conditions on a private Xvfb: a resize while the
-// program is busy, a closed standard output, and its windows destroyed by another client.
+// program is busy, closed standard descriptors, and its slider's window destroyed by another
+// client.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -167,15 +168,24 @@ void PrintTo(const ClosedCase& closed, std::ostream* out) {
 
 class ClosedDescriptors : public Hostile, public ::testing::WithParamInterface<ClosedCase> {};
 
-// The X connection must not take a closed standard descriptor: the narration would go into the
-// protocol stream. The program draws, and ends when its window is closed.
+// The X connection must not take a closed standard descriptor: the narration or an error report
+// would go into the protocol stream. The program draws, and ends when its window is closed.
 TEST_P(ClosedDescriptors, LeaveTheWindowWorking) {
+  constexpr size_t kLinkSize = 256;                  // room for a descriptor's target
   constexpr int kPeakX = kStartWidth / 2;            // the curve's peak at the start
   constexpr int kUnderThePeakY = kStartHeight - 20;  // white below the curve's peak
   constexpr int kAboveTheEndsY = kStripHeight + 80;  // white above the curve's ends
   xh::Environment environment = wavorin_environment::programEnvironment();
   environment.closed = GetParam().closed;
   ASSERT_NO_FATAL_FAILURE(start(environment));
+  // Each closed descriptor was opened on /dev/null before the X connection could take it.
+  for (int fd : GetParam().closed) {
+    const std::string link = "/proc/" + std::to_string(program_.pid) + "/fd/" + std::to_string(fd);
+    char target[kLinkSize] = {};
+    const ssize_t length = readlink(link.c_str(), target, sizeof target - 1);
+    EXPECT_EQ(std::string(target, length > 0 ? static_cast<size_t>(length) : 0), "/dev/null")
+        << "descriptor " << fd;
+  }
   const struct {
     int x, y;
   } whites[] = {{kPeakX, kUnderThePeakY},
@@ -213,23 +223,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ClosedCase{"All", {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}}),
     [](const ::testing::TestParamInfo<ClosedCase>& info) { return std::string(info.param.name); });
 
-// ---- windows destroyed by another client -----------------------------------------------------
-
-struct DestroyCase {
-  const char* name;
-  bool strip;  // the slider's window, else the main window
-};
-
-void PrintTo(const DestroyCase& destroyed, std::ostream* out) {
-  *out << destroyed.name;
-}
-
-class DestroyedWindow : public Hostile, public ::testing::WithParamInterface<DestroyCase> {};
+// ---- the slider's window destroyed by another client -----------------------------------------
 
 // With the button held beside the knob, the repeat redraws the strip and the plot every 20 ms:
 // the next frame fails in the X server. The program says so, as Xlib does, and ends with
-// status 1 instead of hanging in its clean-up.
-TEST_P(DestroyedWindow, WhileItRedrawsEndsTheProgramWithTheXError) {
+// status 1 instead of hanging in its clean-up. (The main window's loss is wavorin_lost_test's.)
+TEST_F(Hostile, StripDestroyedWhileItRedrawsEndsTheProgramWithTheXError) {
   ASSERT_NO_FATAL_FAILURE(start());
   drain();
   moveTo(kStripMargin + kPressFromEnd, kStripRow);
@@ -237,7 +236,7 @@ TEST_P(DestroyedWindow, WhileItRedrawsEndsTheProgramWithTheXError) {
   ASSERT_TRUE(xh::waitForLine(&program_, isSlider, kTimeoutMs, &lines_));
   std::vector<Window> children = xh::childWindows(display_, window_);
   ASSERT_EQ(children.size(), 1u);
-  XDestroyWindow(display_, GetParam().strip ? children[0] : window_);
+  XDestroyWindow(display_, children[0]);
   XSync(display_, False);
 
   ASSERT_TRUE(xh::waitForExit(&program_, kTimeoutMs))
@@ -253,11 +252,5 @@ TEST_P(DestroyedWindow, WhileItRedrawsEndsTheProgramWithTheXError) {
     EXPECT_NE(errors.find(line), std::string::npos) << "no \"" << line + 3 << "\" in " << errors;
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(ByAnotherClient, DestroyedWindow,
-                         ::testing::Values(DestroyCase{"Main", false}, DestroyCase{"Strip", true}),
-                         [](const ::testing::TestParamInfo<DestroyCase>& info) {
-                           return std::string(info.param.name);
-                         });
 
 }  // namespace

@@ -92,6 +92,9 @@ bool waitForLine(Process* process, const std::function<bool(const std::string&)>
                  int timeoutMs, std::vector<std::string>* lines = nullptr);
 // Lines that arrive until the output has been quiet for `quietMs`, at most `maxMs` in all.
 std::vector<std::string> collectUntilQuiet(Process* process, int quietMs, int maxMs);
+// Closes the read end of the child's standard output, as a reader such as `head -1` does once it
+// has what it wants: the child's next writes there fail.
+void closeOutput(Process* process);
 // True while the child runs; reaps it when it has ended.
 bool isAlive(Process* process);
 // Waits until the child ends by itself and reaps it; false if it still runs after the timeout.

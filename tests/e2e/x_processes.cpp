@@ -168,6 +168,11 @@ std::vector<std::string> collectUntilQuiet(Process* process, int quietMs, int ma
   return lines;
 }
 
+void closeOutput(Process* process) {
+  closeFd(&process->outFd);
+  process->outClosed = true;
+}
+
 bool isAlive(Process* process) {
   if (process->reaped || process->pid <= 0) return false;
   if (waitpid(process->pid, &process->status, WNOHANG) == process->pid) process->reaped = true;

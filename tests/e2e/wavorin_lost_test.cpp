@@ -1,0 +1,238 @@
+// End-to-end tests of wavorin losing what it runs on, on a private Xvfb: the reader of its
+// output gone, its window destroyed by another client, its X connection killed; and the window
+// system's -geometry option.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "wavorin_environment.h"
+#include "wavorin_narration.h"
+#include "wavorin_screen.h"
+#include "x_harness.h"
+#include "x_server_environment.h"
+
+namespace {
+
+using namespace wavorin_screen;
+using namespace wavorin_narration;
+
+// ---- constants -------------------------------------------------------------------------------
+
+// Bound on the wait for a line, a window, a pixel or an exit that should come at once.
+constexpr int kTimeoutMs = 10000;
+// Output quiet this long means a burst of redraws is over.
+constexpr int kQuietMs = 300;
+// Where the knob starts, from the main window's left edge: the fraction is 0.5.
+constexpr int kStartKnobX = kStripMargin + knobPosition(kStartTrackLength, 0.5);
+// Pixels a drag moves the pointer to the right, in steps of kDragStep.
+constexpr int kDragDistance = 60;
+constexpr int kDragStep = 10;
+// Pixels before the knob's position of a spot on its face, clear of its grip lines.
+constexpr int kKnobFaceInset = 15;
+// Pixels from the track's start of a press that pages toward it: left of the knob's hot zone.
+constexpr int kPressNearStart = 5;
+// What the program says when another client destroyed its window.
+constexpr const char* kWindowLost = "wavorin: the window was destroyed by another program\n";
+// How Xlib's report of a lost connection starts: broken, or failed with events still unread.
+constexpr const char* kConnectionReports[] = {"X connection to ", "XIO:  fatal IO error "};
+// Xlib's report ends its lines so.
+constexpr const char* kReportLineEnd = "\r\n";
+
+// ---- fixture ---------------------------------------------------------------------------------
+
+class Lost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    display_ = xh::gServer.display;
+    ASSERT_NE(display_, nullptr) << "no X server";
+    xh::movePointer(display_, xh::kParkX, xh::kParkY);
+  }
+
+  void TearDown() override {
+    if (held_) xh::releaseButton(display_);
+    xh::killAndReap(&program_);
+  }
+
+  // Starts wavorin with `args` and waits for its first frame and the redraws that follow.
+  void start(const std::vector<std::string>& args = {}) {
+    std::string error;
+    ASSERT_TRUE(xh::spawn(&program_, WAVORIN_PATH, args, xh::gServer.name, &error,
+                          wavorin_environment::programEnvironment()))
+        << error;
+    window_ = xh::findWindowByTitle(display_, kTitle, kTimeoutMs);
+    ASSERT_NE(window_, None) << "no window; stderr: " << program_.errText;
+    ASSERT_TRUE(xh::waitForLine(&program_, isFrame, kTimeoutMs, &lines_))
+        << "no frame; stderr: " << program_.errText;
+    for (const std::string& line : xh::collectUntilQuiet(&program_, kQuietMs, kTimeoutMs)) {
+      lines_.push_back(line);
+    }
+  }
+
+  void moveTo(int x, int y) { xh::movePointer(display_, screenX(x), screenY(y)); }
+  void press() {
+    xh::pressButton(display_);
+    held_ = true;
+  }
+  void release() {
+    xh::releaseButton(display_);
+    held_ = false;
+  }
+
+  // Presses the knob and drags it to the right, the button left down; waits for its report.
+  void drag() {
+    moveTo(kStartKnobX, kStripRow);
+    press();
+    for (int dx = kDragStep; dx <= kDragDistance; dx += kDragStep)
+      moveTo(kStartKnobX + dx, kStripRow);
+    ASSERT_TRUE(xh::waitForLine(&program_, isSlider, kTimeoutMs, &lines_))
+        << "the drag reported nothing; stderr: " << program_.errText;
+  }
+
+  // Presses beside the knob, the button left down, and waits for the first page's report.
+  void hold() {
+    moveTo(kStripMargin + kPressNearStart, kStripRow);
+    press();
+    ASSERT_TRUE(xh::waitForLine(&program_, isSlider, kTimeoutMs, &lines_))
+        << "the press paged nothing; stderr: " << program_.errText;
+  }
+
+  // Waits for the program to end by itself; false (and a failure) if it does not in time.
+  bool endsByItself() {
+    const bool ended = xh::waitForExit(&program_, kTimeoutMs);
+    xh::killAndReap(&program_);
+    EXPECT_TRUE(ended) << "still running; stderr: " << program_.errText;
+    return ended;
+  }
+
+  bool exitedWith(int status) const {
+    return WIFEXITED(program_.status) && WEXITSTATUS(program_.status) == status;
+  }
+
+  ::Display* display_ = nullptr;
+  Window window_ = None;
+  xh::Process program_;
+  std::vector<std::string> lines_;
+  bool held_ = false;
+};
+
+// ---- the reader gone -------------------------------------------------------------------------
+
+// As `wavorin | head -1`: the reader takes one line and leaves. The drag that follows narrates
+// into the closed pipe; the program keeps following it, and ends as usual when its window closes.
+TEST_F(Lost, OutputReaderGoneLeavesTheProgramWorking) {
+  // A spot of the knob's face once dragged, on the bare track before.
+  constexpr int kFaceX = kStartKnobX + kDragDistance - kKnobFaceInset;
+  ASSERT_NO_FATAL_FAILURE(start());
+  const xh::Rgb track = xh::readPixel(display_, screenX(kFaceX), screenY(kStripRow));
+  xh::closeOutput(&program_);
+  moveTo(kStartKnobX, kStripRow);
+  press();
+  for (int dx = kDragStep; dx <= kDragDistance; dx += kDragStep)
+    moveTo(kStartKnobX + dx, kStripRow);
+  release();
+  EXPECT_TRUE(xh::waitUntil(
+      [&] {
+        const xh::Rgb face = xh::readPixel(display_, screenX(kFaceX), screenY(kStripRow));
+        return !xh::near(face, track, xh::kColourTolerance);
+      },
+      kTimeoutMs))
+      << "the knob did not follow the drag though nothing reads the narration";
+  EXPECT_TRUE(xh::isAlive(&program_)) << "status " << program_.status;
+
+  xh::closeWindow(display_, window_);
+  ASSERT_TRUE(endsByItself());
+  EXPECT_TRUE(exitedWith(0)) << "status " << program_.status << "; stderr: " << program_.errText;
+  EXPECT_EQ(program_.errText, "");
+}
+
+// ---- the main window destroyed by another client ---------------------------------------------
+
+// What the user is doing when the window goes.
+enum class Input { kNothing, kDrag, kHold };
+
+struct LossCase {
+  const char* name;
+  Input input;
+};
+
+void PrintTo(const LossCase& loss, std::ostream* out) {
+  *out << loss.name;
+}
+
+const LossCase kLossCases[] = {
+    {"Idle", Input::kNothing}, {"Drag", Input::kDrag}, {"Hold", Input::kHold}};
+
+class LostWindow : public Lost, public ::testing::WithParamInterface<LossCase> {};
+
+// Nothing draws into a window that is gone while idle or dragging: only the window's own
+// destruction can tell the program. It ends at once, saying so in one line.
+TEST_P(LostWindow, EndsTheProgramWithOneLine) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  if (GetParam().input == Input::kDrag) {
+    ASSERT_NO_FATAL_FAILURE(drag());
+  } else if (GetParam().input == Input::kHold) {
+    ASSERT_NO_FATAL_FAILURE(hold());
+  }
+  XDestroyWindow(display_, window_);
+  XSync(display_, False);
+  ASSERT_TRUE(endsByItself());
+  EXPECT_TRUE(exitedWith(1)) << "status " << program_.status << "; stderr: " << program_.errText;
+  EXPECT_EQ(program_.errText, kWindowLost);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByAnotherClient, LostWindow, ::testing::ValuesIn(kLossCases),
+                         [](const ::testing::TestParamInfo<LossCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- the connection killed -------------------------------------------------------------------
+
+// `xkill` during a drag: Xlib's line, then the end at once. Ending through exit() used to hang in
+// the window system's clean-up in a few runs of thirty, so the rounds are as many.
+TEST_F(Lost, ConnectionKilledDuringADragEndsTheProgramAtOnce) {
+  constexpr int kRounds = 30;
+  int failed = 0;
+  for (int round = 0; round < kRounds && failed == 0; ++round) {
+    lines_.clear();
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(drag());
+    XKillClient(display_, window_);
+    XSync(display_, False);
+    release();
+    const bool ended = endsByItself();
+    const std::string& errors = program_.errText;
+    bool said = false;
+    for (const char* report : kConnectionReports) said = said || errors.rfind(report, 0) == 0;
+    // Nothing after Xlib's report, such as a line from a clean-up on the dead connection.
+    const std::string end = kReportLineEnd;
+    said = said && errors.size() > end.size() &&
+           errors.compare(errors.size() - end.size(), end.size(), end) == 0 &&
+           errors.find("Xlib:") == std::string::npos;
+    if (!ended || !exitedWith(1) || !said) {
+      ++failed;
+      ADD_FAILURE() << "round " << round << ": status " << program_.status
+                    << "; stderr: " << errors;
+    }
+  }
+}
+
+// ---- window-system options -------------------------------------------------------------------
+
+// -geometry sets the window's first size and place, over the program's own defaults.
+TEST_F(Lost, GeometryOptionSetsTheWindowsSizeAndPlace) {
+  constexpr int kWidth = 300, kHeight = 200, kX = 50, kY = 60;
+  ASSERT_NO_FATAL_FAILURE(start({"-geometry", "300x200+50+60"}));
+  ASSERT_FALSE(lines_.empty());
+  EXPECT_EQ(lines_[0], reshapeLine(kWidth, kHeight));
+  xh::Geometry main;
+  ASSERT_TRUE(xh::windowGeometry(display_, window_, &main));
+  EXPECT_EQ(main.rootX, kX);
+  EXPECT_EQ(main.rootY, kY);
+  EXPECT_EQ(main.width, kWidth);
+  EXPECT_EQ(main.height, kHeight);
+}
+
+}  // namespace
