@@ -75,6 +75,15 @@ GLUI_API float gluiGetSlider(int window);
 /* Gives the slider whose subwindow is `window` a callback with a pointer of the program's, which
  * then hears every change instead of the creation's update; NULL leaves it with no callback. */
 GLUI_API void gluiChangeFunc(int window, GLUIchange change, void* data);
+/* Makes the slider whose subwindow is `window` take only the fractions k / steps, k = 0 ... steps:
+ * the arrows and the wheel then move one step, a page max(1, steps / 25 rounded) steps, and a
+ * callback hears only a new step. Snaps the present fraction to the nearest step (ties toward the
+ * start), moves the knob and redraws; calls no callback. 0 or less: continuous, the default. */
+GLUI_API void gluiSetSliderSteps(int window, int steps);
+/* Gives the slider whose subwindow is `window` a callback called once, with the parent current,
+ * when the button that pressed it (on the knob or beside it) is released: with its fraction then.
+ * The wheel and keys make no press; it goes beside the change callback; NULL clears it. */
+GLUI_API void gluiReleaseFunc(int window, GLUIchange release, void* data);
 
 /* ---- keys ----------------------------------------------------------------------------------- */
 

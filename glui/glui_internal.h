@@ -29,6 +29,10 @@ struct GLUIslider {
   int placed_y;             // y of the slider's window in the parent as last placed
   GLUIchange change;        // the slider's own callback, from gluiChangeFunc
   void* change_data;        // handed to `change` with every report
+  int steps;                // the steps the fraction takes, k / steps; 0 for a continuous slider
+  int step;                 // k of the fraction k / steps a stepped slider holds
+  GLUIchange release;       // called at the release that ends a press of the slider, or none
+  void* release_data;       // handed to `release`
 };
 
 namespace glui_internal {
@@ -74,6 +78,14 @@ extern int _gluiY;                // drag anchor of a vertical slider, drawing c
 extern int _gluiMouseDown;        // paging direction of the held button: -1, 0 or +1
 extern GLUIslider* _gluiPaged;    // the slider the held button pages, or none
 extern int _gluiPresses;          // presses so far, wrapping; a repeat timer carries its own
+// Where a drag would put a stepped slider's knob, unsnapped: in 1 / steps of a pixel from the
+// lowest knob position, with the travel and the steps it was measured in.
+struct GLUIplace {
+  long long offset;
+  long long travel;
+  int steps;
+};
+extern GLUIplace _gluiPlace;
 // The application's handlers for keys the sliders do not use, or none.
 extern void (*_gluiKeyboardHandler)(unsigned char key, int x, int y);
 extern void (*_gluiSpecialHandler)(int key, int x, int y);
@@ -105,12 +117,39 @@ int _gluiKnobPosition(const GLUIslider* slider, float percent);
 int _gluiHitKnob(const GLUIslider* slider, int x, int y);
 // Rewrites a pointer y (from the top, downward) as a drawing y (from the bottom, upward).
 void _gluiConvertY(const GLUIslider* slider, int* y);
-// Moves the knob one page toward the start (direction -1) or the end (+1), constrained.
+// Moves the knob one page toward the start (direction -1) or the end (+1), constrained; a stepped
+// slider's page is in whole steps.
 void _gluiPageKnob(GLUIslider* slider, int direction);
 // After the user moved the knob: keeps its fraction, redraws the slider and calls its callback
-// (gluiChangeFunc's, else the creation's) with the parent current. The callback may remove the
-// slider: touch it no more afterwards.
+// (gluiChangeFunc's, else the creation's) with the parent current; a stepped slider calls it only
+// when its fraction changed. The callback may remove the slider: touch it no more afterwards.
 void _gluiReportChange(GLUIslider* slider);
+
+// ---- steps -----------------------------------------------------------------------------------
+
+// The step k nearest a fraction, among 0 ... steps (steps >= 1); ties go toward the start.
+int _gluiNearestStep(float percent, int steps);
+// The step nearest an offset from the lowest knob position, given in 1 / steps of a pixel along
+// `travel` pixels; ties go toward the start; 0 when there is no travel.
+int _gluiStepAtOffset(long long offset, long long travel, int steps);
+// Pixels from the lowest knob position to step k's knob: k / steps of the travel, rounded.
+long long _gluiStepOffset(int step, long long travel, int steps);
+// The steps a page moves: a page's share of the steps, rounded, and at least one.
+int _gluiPageSteps(int steps);
+// The fraction of step k: exactly (float)k / (float)steps.
+float _gluiStepFraction(int step, int steps);
+// Keeps `percent` as the slider's fraction: within [0, 1], and on a stepped slider at the nearest
+// step. The knob stays where it was.
+void _gluiKeepFraction(GLUIslider* slider, float percent);
+// Puts a stepped slider's knob at its step, constrained.
+void _gluiPlaceStepKnob(GLUIslider* slider);
+// Moves a stepped slider `count` steps on (negative: back), held within 0 ... steps.
+void _gluiMoveSteps(GLUIslider* slider, long long count);
+// Starts a drag of a stepped slider from the place of its step.
+void _gluiStartStepDrag(const GLUIslider* slider);
+// Moves the drag's unsnapped place `pixels` on (negative: back), within the travel, and puts the
+// knob at the step nearest it.
+void _gluiDragSteps(GLUIslider* slider, long long pixels);
 
 // ---- drawing ---------------------------------------------------------------------------------
 

@@ -20,8 +20,41 @@ void _gluiKeyboard(unsigned char key, int x, int y) {
   _gluiKeyboardHandler(key, x, y);
 }
 
+// Moves a stepped slider for a slider key and returns true: an arrow one step, a Page key a
+// page of steps, Home and End to the ends; false for a key the slider does not use.
+static bool stepForKey(GLUIslider* slider, int key) {
+  long long count = 0;
+  switch (key) {
+    case GLUT_KEY_LEFT:
+    case GLUT_KEY_DOWN:
+      count = -1;
+      break;
+    case GLUT_KEY_RIGHT:
+    case GLUT_KEY_UP:
+      count = 1;
+      break;
+    case GLUT_KEY_PAGE_DOWN:
+      count = -_gluiPageSteps(slider->steps);
+      break;
+    case GLUT_KEY_PAGE_UP:
+      count = _gluiPageSteps(slider->steps);
+      break;
+    case GLUT_KEY_HOME:
+      count = -static_cast<long long>(slider->steps);
+      break;
+    case GLUT_KEY_END:
+      count = slider->steps;
+      break;
+    default:
+      return false;
+  }
+  _gluiMoveSteps(slider, count);
+  return true;
+}
+
 // Moves the knob for a slider key and returns true; false for a key the slider does not use.
 static bool moveForKey(GLUIslider* slider, int key) {
+  if (slider->steps > 0) return stepForKey(slider, key);
   switch (key) {
     case GLUT_KEY_LEFT:
     case GLUT_KEY_DOWN:

@@ -61,6 +61,10 @@ void _gluiConvertY(const GLUIslider* slider, int* y) {
 }
 
 void _gluiPageKnob(GLUIslider* slider, int direction) {
+  if (slider->steps > 0) {
+    _gluiMoveSteps(slider, static_cast<long long>(direction) * _gluiPageSteps(slider->steps));
+    return;
+  }
   const double page = slider->length / kPagesPerTrack;
   slider->knob = truncateToInt(slider->knob + direction * page);
   _gluiConstrainKnob(slider);

@@ -6,9 +6,16 @@
 namespace glui_internal {
 
 void _gluiReportChange(GLUIslider* slider) {
-  slider->percent = _gluiKnobPercent(slider);
   // Asked of the slider's window without making it current, which would bind its GL context.
   glutPostWindowRedisplay(slider->window);
+  if (slider->steps > 0) {
+    // A stepped slider tells only of a new step: a press or a drag within the step says nothing.
+    const float percent = _gluiStepFraction(slider->step, slider->steps);
+    if (percent == slider->percent) return;
+    slider->percent = percent;
+  } else {
+    slider->percent = _gluiKnobPercent(slider);
+  }
   glutSetWindow(slider->parent);
   if (slider->change) {
     slider->change(slider->window, slider->percent, slider->change_data);
@@ -23,12 +30,17 @@ static bool isWheel(int button) {
   return button >= kWheelUp && button <= kWheelRight;
 }
 
-// One notch pages toward the end (up, right) or the start (down, left), wherever the pointer is.
-// A held button's state stays: its paging goes on repeating, and its dragged knob stays under the
-// pointer, the notch ignored.
+// One notch pages toward the end (up, right) or the start (down, left), wherever the pointer is;
+// on a stepped slider it moves one step. A held button's state stays: its paging goes on
+// repeating, and its dragged knob stays under the pointer, the notch ignored.
 static void wheelNotch(GLUIslider* slider, int button) {
   if (_gluiHit) return;
-  _gluiPageKnob(slider, button == kWheelUp || button == kWheelRight ? 1 : -1);
+  const int direction = button == kWheelUp || button == kWheelRight ? 1 : -1;
+  if (slider->steps > 0) {
+    _gluiMoveSteps(slider, direction);
+  } else {
+    _gluiPageKnob(slider, direction);
+  }
   _gluiReportChange(slider);
 }
 
@@ -44,7 +56,9 @@ void _gluiMouse(int button, int state, int x, int y) {
   }
   _gluiConvertY(slider, &y);
 
-  // Every press and every release ends the drag or paging of any slider.
+  // Every press and every release ends the drag or paging of any slider. A release ends the press
+  // of the slider it drags or pages; once that slider is removed there is none to tell.
+  GLUIslider* const pressed = _gluiHit ? _gluiHit : _gluiPaged;
   _gluiX = x;
   _gluiY = y;
   _gluiHit = nullptr;
@@ -52,6 +66,10 @@ void _gluiMouse(int button, int state, int x, int y) {
   _gluiPaged = nullptr;
   if (state != GLUT_DOWN) {
     slider->lit = 0;
+    if (pressed && pressed->release) {
+      glutSetWindow(pressed->parent);
+      pressed->release(pressed->window, pressed->percent, pressed->release_data);
+    }
     return;
   }
   // Numbers this press for its repeat timer: a timer armed by an earlier press finds another
@@ -62,6 +80,7 @@ void _gluiMouse(int button, int state, int x, int y) {
   const int side = _gluiHitKnob(slider, x, y);
   if (side == 0) {
     _gluiHit = slider;
+    if (slider->steps > 0) _gluiStartStepDrag(slider);
   } else {
     _gluiPageKnob(slider, side);
     _gluiMouseDown = side;
@@ -84,7 +103,11 @@ void _gluiMotion(int x, int y) {
   if (anchor > highest) anchor = highest;
   // Near the track's ends the knob holds still, but a pointer coming back moves it at once.
   if (kBevel < p && p < highest) {
-    slider->knob += p - anchor;
+    if (slider->steps > 0) {
+      _gluiDragSteps(slider, p - anchor);
+    } else {
+      slider->knob += p - anchor;
+    }
     anchor = p;
   }
   _gluiConstrainKnob(slider);
@@ -110,13 +133,20 @@ void _gluiEntry(int /*state*/) {
 
 // ---- auto-repeat -----------------------------------------------------------------------------
 
+// True while the knob stands strictly between the track's ends: a stepped slider's step, else the
+// fraction of its knob.
+static bool inside(const GLUIslider* slider) {
+  if (slider->steps > 0) return slider->step > 0 && slider->step < slider->steps;
+  const float percent = _gluiKnobPercent(slider);
+  return percent > 0.0f && percent < 1.0f;
+}
+
 void _gluiTimer(int value) {
   // Only the latest press's chain goes on, while its button is held on a slider still there: a
   // release, or the paged slider's removal, leaves nothing paged.
   GLUIslider* slider = _gluiPaged;
   if (value != _gluiPresses || !slider || _gluiMouseDown == 0) return;
-  const float percent = _gluiKnobPercent(slider);
-  if (!(percent > 0.0f && percent < 1.0f)) return;
+  if (!inside(slider)) return;
 
   _gluiPageKnob(slider, _gluiMouseDown < 0 ? -1 : 1);
   glutTimerFunc(kRepeatIntervalMs, _gluiTimer, value);
@@ -124,3 +154,14 @@ void _gluiTimer(int value) {
 }
 
 }  // namespace glui_internal
+
+// ---- public interface ------------------------------------------------------------------------
+
+using namespace glui_internal;
+
+void gluiReleaseFunc(int window, GLUIchange release, void* data) {
+  GLUIslider* slider = _glutSliderFromWindow(window);
+  if (!slider) return;
+  slider->release = release;
+  slider->release_data = data;
+}

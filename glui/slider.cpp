@@ -55,8 +55,12 @@ static int withinReach(int requested) {
   return requested > kLargestWindowSide ? kLargestWindowSide : requested;
 }
 
-// Puts the knob where the slider's kept fraction says, on the track as it now is.
+// Puts the knob where the slider's kept fraction (or step) says, on the track as it now is.
 static void placeKnob(GLUIslider* slider) {
+  if (slider->steps > 0) {
+    _gluiPlaceStepKnob(slider);
+    return;
+  }
   slider->knob = _gluiKnobPosition(slider, slider->percent);
   _gluiConstrainKnob(slider);
 }
@@ -180,7 +184,7 @@ void gluiDestroySlider(int window) {
 void gluiSetSlider(int window, float percent) {
   GLUIslider* slider = _glutSliderFromWindow(window);
   if (!slider) return;
-  slider->percent = _gluiClampFraction(percent);
+  _gluiKeepFraction(slider, percent);
   placeKnob(slider);
   // Asked of the slider's window without making it current: that would bind its GL context.
   glutPostWindowRedisplay(window);

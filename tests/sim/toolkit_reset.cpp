@@ -21,6 +21,7 @@ void resetToolkit() {
   _gluiMouseDown = 0;
   _gluiPaged = nullptr;
   _gluiPresses = 0;
+  _gluiPlace = {0, 0, 0};
   _gluiKeyboardHandler = nullptr;
   _gluiSpecialHandler = nullptr;
   windowWidth = 0;
