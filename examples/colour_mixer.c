@@ -2,9 +2,10 @@
 //
 // It shows the half of the toolkit the plot does not use: vertical sliders, placed from the
 // window's right edge (a negative x) with a height relative to the window's (a negative height),
-// laid out again by gluiReshape on every resize, and update callbacks that redraw the parent.
-// The red, green and blue sliders set the colour that fills the rest of the window; each frame
-// prints the colour as a line "colour = (r, g, b)" on standard output.
+// laid out again by gluiReshape on every resize, and one gluiChangeFunc callback serving all
+// three sliders, each given the address of the channel it sets as its data. The red, green and
+// blue sliders set the colour that fills the rest of the window; each frame prints the colour as
+// a line "colour = (r, g, b)" on standard output.
 //
 // Build and run, from the repository's root, with the project: ./scripts/test.sh builds it, and
 // afterwards
@@ -36,6 +37,8 @@
 #define PANEL_WIDTH (2 * EDGE_GAP + 3 * SLIDER_WIDTH + 2 * SLIDER_GAP)
 // Colour of the panel behind the sliders: a neutral grey that does not tint the mix.
 #define PANEL_GREY 0.25f
+// Channels of the mix, red, green and blue, each with its slider.
+#define CHANNELS 3
 // Initial red, green and blue of the mix.
 #define INITIAL_RED 0.2f
 #define INITIAL_GREEN 0.5f
@@ -45,26 +48,18 @@
 
 static int windowWidth = WINDOW_WIDTH;    // as last reshaped
 static int windowHeight = WINDOW_HEIGHT;  // as last reshaped
-static float red = INITIAL_RED;           // the mix, each channel as its slider last reported it
-static float green = INITIAL_GREEN;
-static float blue = INITIAL_BLUE;
+// The mix, each channel as its slider last reported it: red, green, blue.
+static float channels[CHANNELS] = {INITIAL_RED, INITIAL_GREEN, INITIAL_BLUE};
 static GLUIframe lastFrame;  // size of the last frame drawn, to draw once more at a new size
 
 // ---- slider callbacks ------------------------------------------------------------------------
 
-// The toolkit calls these with the main window current, so each redraw request goes to it.
-static void redChanged(float value) {
-  red = value;
-  glutPostRedisplay();
-}
-
-static void greenChanged(float value) {
-  green = value;
-  glutPostRedisplay();
-}
-
-static void blueChanged(float value) {
-  blue = value;
+// Every slider's callback: `data` is the channel the slider sets. The toolkit calls it with the
+// main window current, so the redraw request goes to it.
+static void channelChanged(int slider, float value, void* data) {
+  float* channel = (float*)data;
+  (void)slider;
+  *channel = value;
   glutPostRedisplay();
 }
 
@@ -80,10 +75,10 @@ static void display(void) {
 
   glClearColor(PANEL_GREY, PANEL_GREY, PANEL_GREY, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  glColor3f(red, green, blue);
+  glColor3f(channels[0], channels[1], channels[2]);
   glRectf(0, 0, windowWidth - PANEL_WIDTH, windowHeight);
   gluiSwapBuffers(&lastFrame, windowWidth, windowHeight);
-  printf("colour = (%f, %f, %f)\n", red, green, blue);
+  printf("colour = (%f, %f, %f)\n", channels[0], channels[1], channels[2]);
 }
 
 static void reshape(int width, int height) {
@@ -100,6 +95,7 @@ static int sliderX(int fromRight) {
 
 int main(int argc, char** argv) {
   int window;
+  int channel;
 
   // Each colour line reaches a pipe as it is printed.
   setvbuf(stdout, NULL, _IOLBF, 0);
@@ -111,10 +107,13 @@ int main(int argc, char** argv) {
   glutDisplayFunc(display);
   glutReshapeFunc(reshape);
 
-  // Top at EDGE_GAP, bottom EDGE_GAP above the window's: the height follows the window's.
-  gluiVerticalSlider(window, sliderX(2), EDGE_GAP, SLIDER_WIDTH, -EDGE_GAP, red, redChanged);
-  gluiVerticalSlider(window, sliderX(1), EDGE_GAP, SLIDER_WIDTH, -EDGE_GAP, green, greenChanged);
-  gluiVerticalSlider(window, sliderX(0), EDGE_GAP, SLIDER_WIDTH, -EDGE_GAP, blue, blueChanged);
+  // Red, green and blue from left to right; top at EDGE_GAP, bottom EDGE_GAP above the window's:
+  // the height follows the window's.
+  for (channel = 0; channel < CHANNELS; ++channel) {
+    const int slider = gluiVerticalSlider(window, sliderX(CHANNELS - 1 - channel), EDGE_GAP,
+                                          SLIDER_WIDTH, -EDGE_GAP, channels[channel], NULL);
+    gluiChangeFunc(slider, channelChanged, &channels[channel]);
+  }
   glutMainLoop();
   return 0;
 }

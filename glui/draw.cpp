@@ -111,10 +111,27 @@ static void gripLines(bool horizontal, int knob, int across, Shade shade, int sh
   glEnd();
 }
 
+// Pixel coordinates from the window's lower-left corner, for the window as placed: set here, so
+// they never depend on which window was current when the layout ran.
+static void project(GLUIslider* slider) {
+  const int width = slider->placed_w;
+  const int height = slider->placed_h;
+  if (slider->projected.width == width && slider->projected.height == height) return;
+  glViewport(0, 0, width, height);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluOrtho2D(0, width, 0, height);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  slider->projected = {width, height};
+}
+
 void _gluiDisplay() {
   GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
 
+  project(slider);
+  slider->shown_lit = slider->lit;
   glClear(GL_COLOR_BUFFER_BIT);
   const int knobStart = slider->knob - kKnobBefore;
   if (slider->type == GLUI_HORIZONTAL) {

@@ -48,7 +48,9 @@ typedef struct GLUIslider GLUIslider;
 
 /* ---- creation and removal ------------------------------------------------------------------- */
 
-/* Creates a horizontal slider in `parent` at fraction `percent` and returns its window id. */
+/* Creates a horizontal slider in `parent` at fraction `percent` and returns its window id, 0 when
+ * it cannot. The slider is placed at once for the parent's size and draws in a GL context of its
+ * own, whatever the program asked for its windows; the current window stays as it was. */
 GLUI_API int gluiHorizontalSlider(int parent, int x, int y, int width, int height, float percent,
                                   GLUIupdate update);
 
@@ -62,7 +64,8 @@ GLUI_API void gluiDestroySlider(int window);
 /* ---- layout --------------------------------------------------------------------------------- */
 
 /* Moves and resizes the sliders of the current window (every slider when it holds none) for a
- * parent of the new size, keeping each knob's fraction. Calls no callback. */
+ * parent of the new size, keeping each knob's fraction. Calls no callback; the current window
+ * stays as it was. */
 GLUI_API void gluiReshape(int width, int height);
 
 /* ---- values and callbacks ------------------------------------------------------------------- */

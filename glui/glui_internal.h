@@ -33,6 +33,10 @@ struct GLUIslider {
   int step;                 // k of the fraction k / steps a stepped slider holds
   GLUIchange release;       // called at the release that ends a press of the slider, or none
   void* release_data;       // handed to `release`
+  int parent_w;             // the parent's width the slider was last placed for; -1 unknown
+  int parent_h;             // the parent's height the slider was last placed for; -1 unknown
+  int shown_lit;            // the highlight the last frame drew: hover redraws when it changes
+  GLUIframe projected;      // window size the viewport and projection were last set for
 };
 
 namespace glui_internal {
@@ -102,6 +106,33 @@ void _gluiClose();
 // True when freeglut has `window`, its `parent` or a window holding them queued for destruction
 // already: its glutDestroyWindow only queues, until the end of the event loop's pass.
 bool _gluiWindowQueued(int window, int parent);
+
+// ---- window and placement -------------------------------------------------------------------
+
+// Where the layout puts a slider's window, and its track's length along the slider's axis.
+struct Placement {
+  int x, y;           // the window's position in the parent
+  int width, height;  // the window's sides, at least 1 pixel and within what GL can draw
+  int length;         // the track's length: the side as computed, at most the window's
+};
+
+// A requested position or side within the reach X gives a window, either way.
+int _gluiWithinReach(int requested);
+// A parent's side as the arithmetic takes it: never negative nor beyond X's reach.
+int _gluiParentSide(int side);
+// Where a slider goes: positions from the far edge when negative, computed on the `positions`
+// size; sides relative when negative, on the `sides` size (both clamped parent sides).
+Placement _gluiPlacement(const GLUIslider* slider, int positionsWidth, int positionsHeight,
+                         int sidesWidth, int sidesHeight);
+// Takes a placement into the record: the placed fields, the track and the knob at the kept
+// fraction. Moves no window.
+void _gluiTakePlacement(GLUIslider* slider, const Placement& placement);
+// Puts the knob where the slider's kept fraction (or step) says, on the track as it now is.
+void _gluiPlaceKnob(GLUIslider* slider);
+// A new subwindow of `parent` with a GL context the slider's drawing works in, whatever the
+// program asked for its own windows; their settings stay as they were. 0 when the parent names no
+// window or no such context can be had (said on standard error); the new window is current.
+int _gluiCreateSliderWindow(int parent, int x, int y, int width, int height);
 
 // ---- knob arithmetic -------------------------------------------------------------------------
 

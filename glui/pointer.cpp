@@ -121,14 +121,15 @@ void _gluiPassive(int x, int y) {
   if (!slider) return;
   _gluiConvertY(slider, &y);
   slider->lit = _gluiHitKnob(slider, x, y) == 0;
-  glutPostRedisplay();
+  // Against the last frame, not the last motion: a release clears the highlight without a frame.
+  if (slider->lit != slider->shown_lit) glutPostRedisplay();
 }
 
 void _gluiEntry(int /*state*/) {
   GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
   slider->lit = 0;
-  glutPostRedisplay();
+  if (slider->shown_lit) glutPostRedisplay();
 }
 
 // ---- auto-repeat -----------------------------------------------------------------------------

@@ -1,4 +1,4 @@
-// The slider record: registry, creation, removal, values and layout.
+// The slider record: registry, creation, removal and values.
 #include <GL/freeglut.h>
 
 #include <cstdio>
@@ -35,74 +35,24 @@ GLUIslider* _gluiCurrentSlider() {
 
 // ---- creation and removal --------------------------------------------------------------------
 
-// Smallest window side in pixels: the X server refuses a window of no pixels, and that error
-// ends the program.
-constexpr int kSmallestWindowSide = 1;
-// Largest window side in pixels, and the reach of a requested position or side either way: X
-// holds them in 16 bits and Xlib wraps larger ones (a side of 65536 becomes 0, which ends the
-// program), and the layout's sums of them then stay far within an int.
-constexpr int kLargestWindowSide = 32767;
-
-// A window side the window system accepts; the track keeps the size as placed.
-static int windowSide(int placed) {
-  if (placed < kSmallestWindowSide) return kSmallestWindowSide;
-  return placed > kLargestWindowSide ? kLargestWindowSide : placed;
+// The parent's size for placing a new slider, when it is known without a window switch: as the
+// last layout of a sibling took it, or read from the parent while it is current. False when the
+// parent holds no slider and is not current; it may then name no window at all.
+static bool knownParentSize(int parent, int current, int* width, int* height) {
+  for (const GLUIslider* sibling = _gluiSliders; sibling; sibling = sibling->next) {
+    if (sibling->parent == parent && sibling->parent_w >= 0) {
+      *width = sibling->parent_w;
+      *height = sibling->parent_h;
+      return true;
+    }
+  }
+  if (current == 0 || current != parent) return false;
+  *width = _gluiParentSide(glutGet(GLUT_WINDOW_WIDTH));
+  *height = _gluiParentSide(glutGet(GLUT_WINDOW_HEIGHT));
+  return true;
 }
 
-// A requested position or side within the reach X gives a window.
-static int withinReach(int requested) {
-  if (requested < -kLargestWindowSide) return -kLargestWindowSide;
-  return requested > kLargestWindowSide ? kLargestWindowSide : requested;
-}
-
-// Puts the knob where the slider's kept fraction (or step) says, on the track as it now is.
-static void placeKnob(GLUIslider* slider) {
-  if (slider->steps > 0) {
-    _gluiPlaceStepKnob(slider);
-    return;
-  }
-  slider->knob = _gluiKnobPosition(slider, slider->percent);
-  _gluiConstrainKnob(slider);
-}
-
-static int createSlider(int type, int parent, int requestedX, int requestedY, int requestedWidth,
-                        int requestedHeight, float percent, GLUIupdate update) {
-  const int x = withinReach(requestedX);
-  const int y = withinReach(requestedY);
-  const int width = withinReach(requestedWidth);
-  const int height = withinReach(requestedHeight);
-  // calloc, not new: the toolkit needs no C++ runtime, so C programs link it as it is.
-  auto* slider = static_cast<GLUIslider*>(std::calloc(1, sizeof(GLUIslider)));
-  if (!slider) {
-    std::puts("glui: out of memory for a slider");
-    return 0;
-  }
-  // A relative (negative) side waits for the first layout, 1 pixel until then: freeglut would
-  // resolve it from the parent's size as it last saw it, and may get 0, which X refuses. A parent
-  // that names no window gets 0 back, and the current window stays as it was.
-  const int window = glutCreateSubWindow(parent, x, y, windowSide(width), windowSide(height));
-  if (window == 0) {
-    std::printf("glui: no window %d to hold a slider\n", parent);
-    std::free(slider);
-    return 0;
-  }
-  slider->next = _gluiSliders;
-  _gluiSliders = slider;
-
-  slider->type = type;
-  slider->parent = parent;
-  slider->window = window;
-  slider->win_x = x;
-  slider->win_y = y;
-  slider->win_w = width;
-  slider->win_h = height;
-  slider->update = update;
-  slider->lit = 0;
-  slider->placed_x = x;
-  slider->placed_y = y;
-  slider->placed_w = windowSide(width);
-  slider->placed_h = windowSide(height);
-
+static void registerHandlers() {
   glutDisplayFunc(_gluiDisplay);
   glutMouseFunc(_gluiMouse);
   glutMotionFunc(_gluiMotion);
@@ -113,19 +63,75 @@ static int createSlider(int type, int parent, int requestedX, int requestedY, in
   glutCloseFunc(_gluiClose);
   glDisable(GL_LIGHTING);
   glDisable(GL_DEPTH_TEST);
+}
 
-  const bool horizontal = type == GLUI_HORIZONTAL;
-  slider->length = horizontal ? width : height;
-  if (slider->length < 0) {
-    // The parent stays current: callers rely on it to go on drawing into the parent.
-    glutSetWindow(parent);
-    slider->length = horizontal ? glutGet(GLUT_WINDOW_WIDTH) + width - x
-                                : glutGet(GLUT_WINDOW_HEIGHT) + height - y;
+// Creates the slider's window at its place for the parent's current size, the new window current.
+static int createPlaced(GLUIslider* slider, int current) {
+  const bool relative =
+      slider->win_x < 0 || slider->win_y < 0 || slider->win_w < 0 || slider->win_h < 0;
+  int parentWidth = -1;
+  int parentHeight = -1;
+  const bool known =
+      !relative || knownParentSize(slider->parent, current, &parentWidth, &parentHeight);
+  // An unknown parent is asked only once the window system has shown it exists, by making the
+  // subwindow: until then the window is placed as in a parent of no pixels.
+  const Placement guess =
+      _gluiPlacement(slider, parentWidth < 0 ? 0 : parentWidth, parentHeight < 0 ? 0 : parentHeight,
+                     parentWidth < 0 ? 0 : parentWidth, parentHeight < 0 ? 0 : parentHeight);
+  // freeglut is handed the resolved position: its own arithmetic for a negative one is a pixel off.
+  const int window =
+      _gluiCreateSliderWindow(slider->parent, guess.x, guess.y, guess.width, guess.height);
+  if (window == 0) return 0;
+  slider->window = window;
+  // Mesa's buffers take the window's size at creation: a first frame of this size is whole.
+  slider->drawn = {guess.width, guess.height};
+  Placement at = guess;
+  if (!known) {
+    glutSetWindow(slider->parent);
+    parentWidth = _gluiParentSide(glutGet(GLUT_WINDOW_WIDTH));
+    parentHeight = _gluiParentSide(glutGet(GLUT_WINDOW_HEIGHT));
+    at = _gluiPlacement(slider, parentWidth, parentHeight, parentWidth, parentHeight);
+    glutSetWindow(window);
+    glutPositionWindow(at.x, at.y);
+    glutReshapeWindow(at.width, at.height);
   }
+  slider->parent_w = parentWidth;
+  slider->parent_h = parentHeight;
+  _gluiTakePlacement(slider, at);
+  return window;
+}
 
+static int createSlider(int type, int parent, int x, int y, int width, int height, float percent,
+                        GLUIupdate update) {
+  // calloc, not new: the toolkit needs no C++ runtime, so C programs link it as it is.
+  auto* slider = static_cast<GLUIslider*>(std::calloc(1, sizeof(GLUIslider)));
+  if (!slider) {
+    std::puts("glui: out of memory for a slider");
+    return 0;
+  }
+  slider->type = type;
+  slider->parent = parent;
+  slider->win_x = _gluiWithinReach(x);
+  slider->win_y = _gluiWithinReach(y);
+  slider->win_w = _gluiWithinReach(width);
+  slider->win_h = _gluiWithinReach(height);
+  slider->update = update;
+  slider->lit = 0;
   slider->percent = _gluiClampFraction(percent);
-  placeKnob(slider);
-  return slider->window;
+
+  const int current = glutGetWindow();
+  const int window = createPlaced(slider, current);
+  if (window == 0) {
+    if (current != 0 && glutGetWindow() != current) glutSetWindow(current);
+    std::free(slider);
+    return 0;
+  }
+  registerHandlers();
+  slider->next = _gluiSliders;
+  _gluiSliders = slider;
+  // The caller's window stays current; with none current, the parent is, as inside callbacks.
+  glutSetWindow(current != 0 ? current : parent);
+  return window;
 }
 
 // Unlinks and frees the slider of `window` and returns its parent; 0 when there is none. Its drag
@@ -166,13 +172,35 @@ int gluiVerticalSlider(int parent, int x, int y, int width, int height, float pe
   return createSlider(GLUI_VERTICAL, parent, x, y, width, height, percent, update);
 }
 
+// Display handler of a removed slider's window that freeglut destroys later in this pass.
+static void drawNothing() {}
+
+// Takes the slider handlers off the window of a removed slider: with its record gone they would
+// find no slider, and freeglut still draws a window queued with its parent in this pass.
+static void unhook(int window) {
+  const int current = glutGetWindow();
+  glutSetWindow(window);
+  glutDisplayFunc(drawNothing);
+  glutMouseFunc(nullptr);
+  glutMotionFunc(nullptr);
+  glutPassiveMotionFunc(nullptr);
+  glutEntryFunc(nullptr);
+  glutKeyboardFunc(nullptr);
+  glutSpecialFunc(nullptr);
+  glutCloseFunc(nullptr);
+  if (current != 0) glutSetWindow(current);
+}
+
 void gluiDestroySlider(int window) {
   // Like free(NULL): a window that holds no slider, or one already removed, is no error.
   const int parent = forgetSlider(window);
   if (parent == 0) return;
   // Queued already, by the program's glutDestroyWindow of it or of an ancestor in this pass of
   // the event loop: it goes with them, and queueing it again would have freeglut free it twice.
-  if (_gluiWindowQueued(window, parent)) return;
+  if (_gluiWindowQueued(window, parent)) {
+    unhook(window);
+    return;
+  }
   // freeglut leaves no window current when the current one is destroyed.
   const bool wasCurrent = glutGetWindow() == window;
   glutDestroyWindow(window);
@@ -185,7 +213,7 @@ void gluiSetSlider(int window, float percent) {
   GLUIslider* slider = _glutSliderFromWindow(window);
   if (!slider) return;
   _gluiKeepFraction(slider, percent);
-  placeKnob(slider);
+  _gluiPlaceKnob(slider);
   // Asked of the slider's window without making it current: that would bind its GL context.
   glutPostWindowRedisplay(window);
 }
@@ -202,57 +230,4 @@ void gluiChangeFunc(int window, GLUIchange change, void* data) {
   slider->update = nullptr;
   slider->change = change;
   slider->change_data = data;
-}
-
-// ---- layout ----------------------------------------------------------------------------------
-
-// A requested position: as given, or from the far edge when negative.
-static int placedPosition(int requested, int size, int parentSize) {
-  return requested < 0 ? parentSize - size + requested + 1 : requested;
-}
-
-// A requested size: as given, or relative to the parent's current size when negative.
-static int placedSize(int requested, int position, int parentSize) {
-  return requested < 0 ? parentSize + requested - position : requested;
-}
-
-// True when `window` is the parent of some slider.
-static bool holdsSliders(int window) {
-  for (const GLUIslider* slider = _gluiSliders; slider; slider = slider->next) {
-    if (slider->parent == window) return true;
-  }
-  return false;
-}
-
-void gluiReshape(int width, int height) {
-  // From a window's reshape handler the size is that window's: leave other windows' sliders be.
-  const int current = glutGetWindow();
-  const bool onlyCurrent = current != 0 && holdsSliders(current);
-  for (GLUIslider* slider = _gluiSliders; slider; slider = slider->next) {
-    if (onlyCurrent && slider->parent != current) continue;
-    glutSetWindow(slider->parent);
-    const int x = placedPosition(slider->win_x, slider->win_w, width);
-    const int y = placedPosition(slider->win_y, slider->win_h, height);
-    const int w = placedSize(slider->win_w, slider->win_x, glutGet(GLUT_WINDOW_WIDTH));
-    const int h = placedSize(slider->win_h, slider->win_y, glutGet(GLUT_WINDOW_HEIGHT));
-
-    slider->placed_x = x;
-    slider->placed_y = y;
-    slider->placed_w = windowSide(w);
-    slider->placed_h = windowSide(h);
-    glutSetWindow(slider->window);
-    glutPositionWindow(x, y);
-    glutReshapeWindow(slider->placed_w, slider->placed_h);
-
-    // From the kept fraction, not from the old knob: truncation then costs a pixel only once.
-    slider->length = slider->type == GLUI_HORIZONTAL ? w : h;
-    placeKnob(slider);
-
-    glViewport(0, 0, w, h);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluOrtho2D(0, w, 0, h);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-  }
 }

@@ -42,10 +42,21 @@ struct Matrix {
   double left, right, bottom, top;
 };
 
+// The settings a window's GL context was made with, as freeglut reads them at its creation.
+struct Context {
+  int majorVersion, minorVersion, profile, flags;
+  unsigned displayMode;
+  bool sharesCurrent;  // made under GLUT_USE_CURRENT_CONTEXT: it shares the current one's
+  // True when immediate mode is missing: a version above 2.1 with the core profile or the
+  // forward-compatible flag (freeglut makes a plain, compatibility context for 2.1 and below).
+  bool core() const;
+};
+
 struct Window {
   int id;
   int parent;  // 0 for a top-level window
   std::string title;
+  Context context;
   int x, y, width, height;
 
   void (*display)();
@@ -69,7 +80,7 @@ struct Window {
 
   bool redisplayPending;
   int redisplayRequests;  // every glutPostRedisplay, counted
-  int sizeQueries;        // glutGet calls made with the window current: each asks the server
+  int sizeQueries;        // window size queries made with the window current: each asks the server
   int clears, swaps;
   std::vector<Shape> frame;  // what was drawn since the last clear
 };
@@ -94,14 +105,21 @@ bool exists(int id);
 std::vector<int> windowIds();
 // The current window's id, 0 when none.
 int current();
+// glutSetWindow calls that made another window current: each binds that window's GL context.
+int windowSwitches();
 // Calls the window system refused: an unknown window, or drawing with no current window.
 const std::vector<std::string>& errors();
-// Initial size and position requested for top-level windows, and the display mode.
+// Initial size and position requested for top-level windows, and the context settings every
+// new window takes.
 struct InitState {
   int width, height, x, y;
   unsigned displayMode;
+  int majorVersion, minorVersion, profile, flags;
+  int renderingContext;  // GLUT_CREATE_NEW_CONTEXT or GLUT_USE_CURRENT_CONTEXT
 };
 InitState initState();
+// When set, every context made is a core one, as from a driver without compatibility contexts.
+extern bool coreContextsOnly;
 // Called, when set, on every glutReshapeWindow with the window current, before it takes effect.
 extern void (*onReshapeWindow)(int width, int height);
 

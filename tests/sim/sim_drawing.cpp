@@ -1,5 +1,7 @@
 // The simulated window system's drawing: each window's own GL state, and what it draws recorded
 // as shapes since its last clear.
+#include <GL/freeglut.h>
+
 #include "tests/sim/sim.h"
 #include "tests/sim/sim_state.h"
 
@@ -52,6 +54,7 @@ void glLineWidth(GLfloat width) {
 void glBegin(GLenum mode) {
   sim::Window* w = sim::currentFor("glBegin");
   if (!w) return;
+  if (w->context.core()) sim::refuse("glBegin in a core context");
   if (state().inPrimitive) sim::refuse("glBegin inside glBegin");
   state().inPrimitive = true;
   state().primitive = {mode, w->colour, w->lineWidth, {}};
@@ -77,6 +80,7 @@ void glEnd() {
 
 void glRectf(GLfloat x1, GLfloat y1, GLfloat x2, GLfloat y2) {
   if (sim::Window* w = sim::currentFor("glRectf")) {
+    if (w->context.core()) sim::refuse("glRectf in a core context");
     w->frame.push_back({sim::kRect, w->colour, w->lineWidth, {{x1, y1}, {x2, y2}}});
   }
 }
@@ -115,4 +119,31 @@ void glDisable(GLenum capability) {
   if (!w) return;
   if (capability == GL_LIGHTING) w->lightingDisabled = true;
   if (capability == GL_DEPTH_TEST) w->depthTestDisabled = true;
+}
+
+// ---- GL queries ------------------------------------------------------------------------------
+
+const GLubyte* glGetString(GLenum name) {
+  sim::Window* w = sim::currentFor("glGetString");
+  if (!w || name != GL_VERSION) return nullptr;
+  static const GLubyte core[] = "3.3 (Core Profile) simulated";
+  static const GLubyte compatibility[] = "2.1 simulated";
+  return w->context.core() ? core : compatibility;
+}
+
+void glGetIntegerv(GLenum name, GLint* value) {
+  sim::Window* w = sim::currentFor("glGetIntegerv");
+  if (!w) return;
+  if (name == GL_CONTEXT_PROFILE_MASK) {
+    *value = w->context.core() ? GL_CONTEXT_CORE_PROFILE_BIT : GL_CONTEXT_COMPATIBILITY_PROFILE_BIT;
+  } else if (name == GL_CONTEXT_FLAGS) {
+    *value =
+        (w->context.flags & GLUT_FORWARD_COMPATIBLE) ? GL_CONTEXT_FLAG_FORWARD_COMPATIBLE_BIT : 0;
+  } else {
+    sim::refuse("glGetIntegerv of a name the simulation does not answer");
+  }
+}
+
+GLenum glGetError() {
+  return GL_NO_ERROR;
 }

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <GL/freeglut.h>
+
 #include "tests/sim/sim.h"
 
 namespace sim {
@@ -21,12 +23,22 @@ struct State {
   int current = 0;
   int grab = 0;
   int grabButton = 0;
+  int switches = 0;
   long long clock = 0;
   long long timersArmed = 0;
   std::vector<Timer> timers;
   std::vector<std::string> errors;
-  InitState init = {kDefaultWindowSize, kDefaultWindowSize, kDefaultWindowPosition,
-                    kDefaultWindowPosition, 0};
+  // freeglut's defaults: RGBA, single-buffered, with depth; version 1.0, no profile or flags.
+  InitState init = {kDefaultWindowSize,
+                    kDefaultWindowSize,
+                    kDefaultWindowPosition,
+                    kDefaultWindowPosition,
+                    GLUT_DEPTH,
+                    1,
+                    0,
+                    0,
+                    0,
+                    GLUT_CREATE_NEW_CONTEXT};
   bool inPrimitive = false;
   Shape primitive = {};
 };

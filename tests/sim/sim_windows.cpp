@@ -43,11 +43,24 @@ Window newWindow(int id, int parent, int x, int y, int width, int height) {
 
 }  // namespace
 
+bool Context::core() const {
+  const bool legacy = majorVersion < 2 || (majorVersion == 2 && minorVersion <= 1);
+  return !legacy && (profile == GLUT_CORE_PROFILE || (flags & GLUT_FORWARD_COMPATIBLE) != 0);
+}
+
+bool coreContextsOnly = false;
+
 int addWindow(int parent, int x, int y, int width, int height) {
   State& s = state();
   int id = 1;
   while (s.windows.count(id)) ++id;
   s.windows[id] = newWindow(id, parent, x, y, width, height);
+  const InitState& init = s.init;
+  Context& context = s.windows[id].context;
+  context = {init.majorVersion, init.minorVersion,
+             init.profile,      init.flags,
+             init.displayMode,  init.renderingContext == GLUT_USE_CURRENT_CONTEXT};
+  if (coreContextsOnly) context.majorVersion = 3, context.profile = GLUT_CORE_PROFILE;
   s.order.push_back(id);
   s.current = id;
   return id;
@@ -71,6 +84,7 @@ void (*onReshapeWindow)(int, int) = nullptr;
 void reset() {
   state() = State();
   onReshapeWindow = nullptr;
+  coreContextsOnly = false;
 }
 
 Window& window(int id) {
@@ -93,6 +107,9 @@ std::vector<int> windowIds() {
 int current() {
   return state().current;
 }
+int windowSwitches() {
+  return state().switches;
+}
 const std::vector<std::string>& errors() {
   return state().errors;
 }
@@ -109,6 +126,19 @@ using sim::state;
 void glutInit(int* /*argc*/, char** /*argv*/) {}
 void glutInitDisplayMode(unsigned int mode) {
   state().init.displayMode = mode;
+}
+void glutInitContextVersion(int majorVersion, int minorVersion) {
+  state().init.majorVersion = majorVersion;
+  state().init.minorVersion = minorVersion;
+}
+void glutInitContextProfile(int profile) {
+  state().init.profile = profile;
+}
+void glutInitContextFlags(int flags) {
+  state().init.flags = flags;
+}
+void glutSetOption(GLenum option, int value) {
+  if (option == GLUT_RENDERING_CONTEXT) state().init.renderingContext = value;
 }
 void glutInitWindowSize(int width, int height) {
   state().init.width = width;
@@ -218,16 +248,37 @@ void glutSetWindow(int window) {
     sim::refuse("glutSetWindow to unknown window " + std::to_string(window));
     return;
   }
+  if (state().current != window) ++state().switches;
   state().current = window;
 }
 
 int glutGet(GLenum query) {
+  // The settings for new windows live in the client and need no window.
+  const sim::InitState& init = state().init;
+  switch (query) {
+    case GLUT_INIT_MAJOR_VERSION:
+      return init.majorVersion;
+    case GLUT_INIT_MINOR_VERSION:
+      return init.minorVersion;
+    case GLUT_INIT_PROFILE:
+      return init.profile;
+    case GLUT_INIT_FLAGS:
+      return init.flags;
+    case GLUT_INIT_DISPLAY_MODE:
+      return static_cast<int>(init.displayMode);
+    case GLUT_RENDERING_CONTEXT:
+      return init.renderingContext;
+    default:
+      break;
+  }
   sim::Window* w = sim::currentFor("glutGet");
   if (!w) return 0;
+  if (query != GLUT_WINDOW_WIDTH && query != GLUT_WINDOW_HEIGHT) {
+    sim::refuse("glutGet of a query the simulation does not answer");
+    return 0;
+  }
   ++w->sizeQueries;
-  if (query == GLUT_WINDOW_WIDTH) return w->width;
-  if (query == GLUT_WINDOW_HEIGHT) return w->height;
-  return 0;
+  return query == GLUT_WINDOW_WIDTH ? w->width : w->height;
 }
 
 void glutPostRedisplay() {

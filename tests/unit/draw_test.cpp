@@ -170,11 +170,12 @@ TEST_F(Drawing, FrameAsksTheWindowSystemNothing) {
 
 TEST_F(Drawing, DrawsOnceMoreAtEachNewWindowSize) {
   // A software GL buffer takes a window's new size only at a swap, so the first frame at a new
-  // size can be cut short: the slider asks for a second one.
+  // size can be cut short: the slider asks for a second one. The first frame of all is at the
+  // size the window was created with, its buffers' own: it is whole.
   const struct {
     int parentWidth;
     bool drawsAgain;
-  } frames[] = {{640, true}, {640, false}, {900, true}, {900, false}, {900, false}};
+  } frames[] = {{640, false}, {640, false}, {900, true}, {900, false}, {900, false}};
   for (const auto& frame : frames) {
     sim::reshape(parent, frame.parentWidth, 480);
     sim::window(slider).redisplayPending = false;

@@ -24,19 +24,20 @@ void recordUpdate(float value) {
 
 // ---- standard output -------------------------------------------------------------------------
 
-StdoutCapture::StdoutCapture() {
+StdoutCapture::StdoutCapture(int capturedFd) : fd(capturedFd) {
   std::fflush(stdout);
+  std::fflush(stderr);
   char name[] = "/tmp/unit-stdout-XXXXXX";
-  const int fd = mkstemp(name);
+  const int file = mkstemp(name);
   path = name;
-  savedFd = dup(STDOUT_FILENO);
-  dup2(fd, STDOUT_FILENO);
-  close(fd);
+  savedFd = dup(fd);
+  dup2(file, fd);
+  close(file);
 }
 
 StdoutCapture::~StdoutCapture() {
   const std::string captured = text();
-  dup2(savedFd, STDOUT_FILENO);
+  dup2(savedFd, fd);
   close(savedFd);
   std::remove(path.c_str());
   // Failures reported meanwhile went into the capture too; show them.
@@ -45,6 +46,7 @@ StdoutCapture::~StdoutCapture() {
 
 std::string StdoutCapture::text() const {
   std::fflush(stdout);
+  std::fflush(stderr);
   std::ifstream file(path);
   std::stringstream contents;
   contents << file.rdbuf();

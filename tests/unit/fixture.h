@@ -24,15 +24,17 @@ std::vector<Report>& reports();
 // An update callback that records every call in reports().
 void recordUpdate(float value);
 
-// Redirects standard output to a file for the capture's lifetime.
+// Redirects standard output (or another descriptor, such as 2) to a file for the capture's
+// lifetime.
 struct StdoutCapture {
-  StdoutCapture();
+  explicit StdoutCapture(int capturedFd = 1);
   ~StdoutCapture();
   // Everything printed so far.
   std::string text() const;
   // The lines printed so far, without their line feeds.
   std::vector<std::string> lines() const;
 
+  int fd;
   int savedFd;
   std::string path;
 };

@@ -11,7 +11,7 @@ using test::reports;
 
 class Creation : public test::ToolkitTest {};
 
-TEST_F(Creation, RelativeWidthResolvesFromTheParentAndLeavesItCurrent) {
+TEST_F(Creation, RelativeWidthResolvesFromTheParentAtOnceAndLeavesItCurrent) {
   const int parent = makeParent(640, 480);
   const int window = gluiHorizontalSlider(parent, 10, 0, -10, 20, 0.5f, test::recordUpdate);
 
@@ -28,9 +28,11 @@ TEST_F(Creation, RelativeWidthResolvesFromTheParentAndLeavesItCurrent) {
 
   const sim::Window& sub = sim::window(window);
   EXPECT_EQ(sub.parent, parent);
-  EXPECT_EQ(sub.width, 1) << "a relative size waits for the first layout";
+  EXPECT_EQ(sub.x, 10);
+  EXPECT_EQ(sub.y, 0);
+  EXPECT_EQ(sub.width, 620) << "placed at once, before any layout";
   EXPECT_EQ(sub.height, 20);
-  EXPECT_EQ(slider->placed_w, 1);
+  EXPECT_EQ(slider->placed_w, 620);
   EXPECT_EQ(slider->placed_h, 20);
   EXPECT_EQ(sub.display, &_gluiDisplay);
   EXPECT_EQ(sub.mouse, &_gluiMouse);
@@ -46,14 +48,14 @@ TEST_F(Creation, RelativeWidthResolvesFromTheParentAndLeavesItCurrent) {
   EXPECT_TRUE(reports().empty());
 }
 
-TEST_F(Creation, AbsoluteSizeLeavesTheSliderCurrent) {
+TEST_F(Creation, AbsoluteSizeLeavesTheParentCurrent) {
   const int parent = makeParent(640, 480);
   const int horizontal = gluiHorizontalSlider(parent, 0, 0, 200, 20, 1.0f, nullptr);
-  EXPECT_EQ(sim::current(), horizontal);
+  EXPECT_EQ(sim::current(), parent);
   EXPECT_EQ(record(horizontal)->knob, 174);
 
   const int vertical = gluiVerticalSlider(parent, 0, 30, 20, 300, 0.0f, nullptr);
-  EXPECT_EQ(sim::current(), vertical);
+  EXPECT_EQ(sim::current(), parent);
   EXPECT_EQ(record(vertical)->type, GLUI_VERTICAL);
   EXPECT_EQ(record(vertical)->length, 300);
   EXPECT_EQ(record(vertical)->knob, 23);
@@ -93,7 +95,7 @@ void PrintTo(const LayoutCase& c, std::ostream* out) {
 
 class Layout : public test::ToolkitTest, public ::testing::WithParamInterface<LayoutCase> {};
 
-TEST_P(Layout, PlacesTheSliderAndSetsItsProjection) {
+TEST_P(Layout, PlacesTheSliderAndItsFrameSetsItsProjection) {
   const LayoutCase& c = GetParam();
   const int parent = makeParent(640, 480);
   const int window =
@@ -109,22 +111,67 @@ TEST_P(Layout, PlacesTheSliderAndSetsItsProjection) {
   EXPECT_EQ(w.width, std::max(c.placedWidth, 1));
   EXPECT_EQ(w.height, std::max(c.placedHeight, 1));
   EXPECT_EQ(record(window)->length, c.type == GLUI_HORIZONTAL ? c.placedWidth : c.placedHeight);
+  EXPECT_EQ(sim::current(), parent);
+  EXPECT_TRUE(reports().empty()) << "layout calls no update callback";
 
+  // Its frame, whichever window was current at the layout, draws in its window's pixels.
+  sim::display(window);
   EXPECT_EQ(w.viewport[0], 0);
   EXPECT_EQ(w.viewport[1], 0);
-  EXPECT_EQ(w.viewport[2], c.placedWidth);
-  EXPECT_EQ(w.viewport[3], c.placedHeight);
+  EXPECT_EQ(w.viewport[2], w.width);
+  EXPECT_EQ(w.viewport[3], w.height);
   EXPECT_TRUE(w.projection.identity);
   EXPECT_EQ(w.projection.orthoCount, 1);
-  EXPECT_EQ(w.projection.right, c.placedWidth);
-  EXPECT_EQ(w.projection.top, c.placedHeight);
+  EXPECT_EQ(w.projection.right, w.width);
+  EXPECT_EQ(w.projection.top, w.height);
   EXPECT_EQ(w.projection.left, 0);
   EXPECT_EQ(w.projection.bottom, 0);
   EXPECT_TRUE(w.modelview.identity);
   EXPECT_EQ(w.modelview.orthoCount, 0);
   EXPECT_EQ(w.matrixMode, static_cast<GLenum>(GL_MODELVIEW));
-  EXPECT_EQ(sim::current(), window);
-  EXPECT_TRUE(reports().empty()) << "layout calls no update callback";
+}
+
+// The creation places the slider as the layout would for the parent's size at the time: in the
+// current parent, handed to the window system at once; from a timer once the loop runs, with no
+// window current and the parent known only to the window system.
+TEST_P(Layout, CreationPlacesTheSliderAtOnce) {
+  const LayoutCase& c = GetParam();
+  static int type;
+  static LayoutCase created;
+  static int window;
+  static int parent;
+  type = c.type;
+  created = c;
+  parent = makeParent(640, 480);
+  sim::reshape(parent, c.parentWidth, c.parentHeight);
+  auto create = [](int /*value*/) {
+    window = type == GLUI_HORIZONTAL
+                 ? gluiHorizontalSlider(parent, created.x, created.y, created.width, created.height,
+                                        0.5f, nullptr)
+                 : gluiVerticalSlider(parent, created.x, created.y, created.width, created.height,
+                                      0.5f, nullptr);
+  };
+  static int moves;
+  moves = 0;
+  sim::onReshapeWindow = [](int, int) { ++moves; };
+  for (const bool fromATimer : {false, true}) {
+    SCOPED_TRACE(fromATimer ? "from a timer" : "in the current parent");
+    if (fromATimer) {
+      glutTimerFunc(0, create, 0);
+      sim::advance(1);
+    } else {
+      create(0);
+      EXPECT_EQ(moves, 0) << "created where it goes";
+    }
+    const sim::Window& w = sim::window(window);
+    EXPECT_EQ(w.x, c.placedX);
+    EXPECT_EQ(w.y, c.placedY);
+    EXPECT_EQ(w.width, std::max(c.placedWidth, 1));
+    EXPECT_EQ(w.height, std::max(c.placedHeight, 1));
+    EXPECT_EQ(record(window)->length, c.type == GLUI_HORIZONTAL ? c.placedWidth : c.placedHeight);
+    EXPECT_EQ(sim::current(), parent);
+  }
+  sim::onReshapeWindow = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,14 +204,51 @@ TEST_F(Layout, KeepsTheFractionAcrossSizes) {
   EXPECT_TRUE(reports().empty());
 }
 
-TEST_F(Layout, VisitsNewestFirstAndLeavesTheOldestCurrent) {
+TEST_F(Layout, PlacesEverySliderAndLeavesTheParentCurrent) {
   const int parent = makeParent(640, 480);
   const int oldest = gluiHorizontalSlider(parent, 10, 0, -10, 20, 0.5f, nullptr);
   const int newest = gluiVerticalSlider(parent, -21, 20, 20, -20, 0.5f, nullptr);
+  sim::reshape(parent, 800, 600);
+  EXPECT_EQ(sim::current(), parent);
+  EXPECT_EQ(sim::window(oldest).width, 780);
+  EXPECT_EQ(sim::window(newest).x, 760) << "20 pixels short of the right edge";
+  EXPECT_EQ(sim::window(newest).height, 560);
+}
+
+// ---- what start-up and layout ask of the window system -------------------------------------
+
+TEST_F(Layout, StartUpAsksTheParentsSizeOnceAndDrawsEachSliderOnce) {
+  const int parent = makeParent(640, 480);
+  int sliders[5];
+  for (int i = 0; i < 5; ++i) {
+    sliders[i] = gluiVerticalSlider(parent, 10 + 30 * i, 10, 20, -10, 0.5f, nullptr);
+    EXPECT_EQ(sim::window(parent).sizeQueries, 2) << "the first creation's width and height";
+  }
+  const int switches = sim::windowSwitches();
   sim::reshape(parent, 640, 480);
-  EXPECT_EQ(sim::current(), oldest);
-  EXPECT_EQ(sim::window(newest).x, 600) << "20 pixels short of the right edge";
-  EXPECT_EQ(sim::window(newest).height, 440);
+  EXPECT_EQ(sim::windowSwitches(), switches) << "every slider is where it goes";
+  for (const int slider : sliders) {
+    EXPECT_EQ(sim::window(slider).height, 460);
+    sim::display(slider);  // as the window appears
+    EXPECT_FALSE(sim::window(slider).redisplayPending) << "its first frame is whole";
+  }
+}
+
+TEST_F(Layout, AsksNoSizeOfTheCurrentParentAndSwitchesOnlyToSlidersThatMove) {
+  const int parent = makeParent(640, 480);
+  const int strip = gluiHorizontalSlider(parent, 10, 0, -10, 20, 0.5f, nullptr);
+  const int flushRight = gluiVerticalSlider(parent, -1, 30, 20, 300, 0.5f, nullptr);
+  const int fixed = gluiHorizontalSlider(parent, 10, 40, 200, 20, 0.5f, nullptr);
+  sim::reshape(parent, 640, 480);
+  sim::window(parent).sizeQueries = 0;
+  const int switches = sim::windowSwitches();
+  sim::reshape(parent, 800, 600);
+  EXPECT_EQ(sim::window(parent).sizeQueries, 0) << "the size comes with the call";
+  EXPECT_EQ(sim::windowSwitches() - switches, 3) << "the strip, the flush-right slider, back";
+  EXPECT_EQ(sim::window(strip).width, 780);
+  EXPECT_EQ(sim::window(flushRight).x, 780);
+  EXPECT_EQ(sim::window(fixed).width, 200);
+  for (const int slider : {strip, flushRight, fixed}) EXPECT_EQ(sim::window(slider).sizeQueries, 0);
 }
 
 }  // namespace

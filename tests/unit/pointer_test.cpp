@@ -219,15 +219,19 @@ TEST_F(Pointer, MotionAfterAReleaseDoesNothing) {
   EXPECT_EQ(reports().size(), 1u);
 }
 
-TEST_F(Pointer, HoverLightsTheKnobAndAsksForARedrawOnEveryEvent) {
+TEST_F(Pointer, HoverLightsTheKnobAndAsksForARedrawWhenTheHighlightChanges) {
   const struct {
     int x, lit;
-  } steps[] = {{308, 1}, {309, 1}, {327, 1}, {328, 0}, {289, 1}, {288, 0}, {100, 0}};
-  int requests = sim::window(strip).redisplayRequests;
+    bool redraws;
+  } steps[] = {{308, 1, true}, {309, 1, false}, {327, 1, false}, {328, 0, true},
+               {289, 1, true}, {288, 0, true},  {100, 0, false}};
   for (const auto& step : steps) {
+    const int requests = sim::window(strip).redisplayRequests;
     sim::hover(strip, step.x, 10);
     EXPECT_EQ(knob()->lit, step.lit) << "pointer at " << step.x;
-    EXPECT_EQ(sim::window(strip).redisplayRequests, ++requests);
+    EXPECT_EQ(sim::window(strip).redisplayRequests - requests, step.redraws ? 1 : 0)
+        << "pointer at " << step.x;
+    sim::runRedisplays();
   }
   EXPECT_TRUE(reports().empty());
 }

@@ -115,7 +115,7 @@ TEST_F(Destroy, AWindowDestroyedByTheProgramTakesItsSliderAlong) {
   EXPECT_EQ(placed(column), (Placed{280, 30, 20, 160}));
   EXPECT_EQ(sim::window(parent).width, 300);
   EXPECT_EQ(sim::window(parent).height, 200);
-  EXPECT_EQ(sim::current(), column);
+  EXPECT_EQ(sim::current(), parent);
 }
 
 TEST_F(TwoWindows, ADestroyedWindowTakesItsSlidersAlong) {

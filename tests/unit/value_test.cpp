@@ -81,7 +81,7 @@ TEST_F(Value, AWindowWithoutASliderReadsMinusOneAndIgnoresASet) {
   EXPECT_EQ(record(strip)->knob, 308);
   EXPECT_EQ(gluiGetSlider(strip), 0.5f);
   EXPECT_EQ(out.text(), "");
-  EXPECT_EQ(sim::current(), strip) << "the layout's, untouched";
+  EXPECT_EQ(sim::current(), parent) << "the layout's, untouched";
 }
 
 TEST_F(Value, ReadsWhatTheCallbackWasLastTold) {

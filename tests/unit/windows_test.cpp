@@ -32,7 +32,8 @@ TEST_F(TwoWindows, ARelativeSizeResolvesFromItsOwnParent) {
   glutSetWindow(first);
   const int late = gluiHorizontalSlider(second, 10, 100, -10, 20, 0.5f, nullptr);
   EXPECT_EQ(record(late)->length, 280);
-  EXPECT_EQ(sim::current(), second);
+  EXPECT_EQ(placed(late), (Placed{10, 100, 280, 20})) << "placed at once";
+  EXPECT_EQ(sim::current(), first) << "the caller's window stays current";
 }
 
 TEST_F(TwoWindows, EachReshapeLaysOutOnlyItsOwnWindowsSliders) {
@@ -44,25 +45,29 @@ TEST_F(TwoWindows, EachReshapeLaysOutOnlyItsOwnWindowsSliders) {
   EXPECT_EQ(record(firstColumn)->knob, 153) << "(310 - 49) * 0.5 + 23 = 153.5";
   EXPECT_EQ((std::vector<Placed>{placed(secondStrip), placed(secondColumn)}), secondBefore);
   EXPECT_EQ(record(secondColumn)->knob, secondKnob);
-  EXPECT_EQ(sim::current(), firstStrip) << "the oldest slider laid out";
+  EXPECT_EQ(sim::current(), first) << "the reshaped window stays current";
 
   const std::vector<Placed> firstBefore = {placed(firstStrip), placed(firstColumn)};
   sim::reshape(second, 320, 240);
   EXPECT_EQ(placed(secondStrip), (Placed{10, 0, 300, 20}));
   EXPECT_EQ(placed(secondColumn), (Placed{290, 30, 20, 200}));
   EXPECT_EQ((std::vector<Placed>{placed(firstStrip), placed(firstColumn)}), firstBefore);
-  EXPECT_EQ(sim::current(), secondStrip);
+  EXPECT_EQ(sim::current(), second);
   EXPECT_TRUE(reports().empty());
 }
 
 TEST_F(TwoWindows, FromAWindowWithoutSlidersEverySliderTakesTheSize) {
-  glutCreateWindow("no sliders");
+  const int other = glutCreateWindow("no sliders");
+  sim::window(first).sizeQueries = 0;
+  sim::window(second).sizeQueries = 0;
   gluiReshape(640, 480);
   // Positions from the size given; relative sizes from each parent's own size.
   EXPECT_EQ(placed(firstColumn), (Placed{610, 30, 20, 260}));
   EXPECT_EQ(placed(secondColumn), (Placed{610, 30, 20, 160}));
   EXPECT_EQ(placed(secondStrip), (Placed{10, 0, 280, 20}));
-  EXPECT_EQ(sim::current(), firstStrip) << "the oldest slider of all";
+  EXPECT_EQ(sim::current(), other);
+  EXPECT_EQ(sim::window(first).sizeQueries, 2) << "each parent's width and height, once";
+  EXPECT_EQ(sim::window(second).sizeQueries, 2);
 }
 
 // ---- creation guards -------------------------------------------------------------------------
