@@ -24,11 +24,7 @@ constexpr int kQuietMs = 300;
 
 class WavorinProgram : public ::testing::Test {
  protected:
-  void SetUp() override {
-    display_ = xh::gServer.display;
-    ASSERT_NE(display_, nullptr) << "no X server";
-    xh::movePointer(display_, xh::kParkX, xh::kParkY);
-  }
+  void SetUp() override { display_ = xh::gServer.display; }
 
   void TearDown() override {
     if (held_) xh::releaseButton(display_);
@@ -38,8 +34,7 @@ class WavorinProgram : public ::testing::Test {
   // Starts wavorin, the binary at `path`, with `args` and waits for its main window.
   void launch(const std::string& path, const std::vector<std::string>& args,
               const xh::Environment& environment = wavorin_environment::programEnvironment()) {
-    std::string error;
-    ASSERT_TRUE(xh::spawn(&program_, path, args, xh::gServer.name, &error, environment)) << error;
+    ASSERT_NO_FATAL_FAILURE(xh::startOnServer(&program_, path, args, environment));
     window_ = xh::findWindowByTitle(display_, wavorin_screen::kTitle, kTimeoutMs);
     ASSERT_NE(window_, None) << "no window; stderr: " << program_.errText;
   }
