@@ -47,12 +47,8 @@ void expectSlidersPlacedAndADragReported(const fs::path& program, const Variable
   xh::Environment environment;
   environment.set = variables;
   ::Display* display = xh::gServer.display;
-  ASSERT_NE(display, nullptr) << "no X server";
-  xh::movePointer(display, xh::kParkX, xh::kParkY);
   xh::Process consumer;
-  std::string error;
-  ASSERT_TRUE(xh::spawn(&consumer, program.string(), {}, xh::gServer.name, &error, environment))
-      << error;
+  ASSERT_NO_FATAL_FAILURE(xh::startOnServer(&consumer, program.string(), {}, environment));
   std::vector<std::string> lines;
   ASSERT_TRUE(xh::waitForLine(
       &consumer, [](const std::string& line) { return line == "consumer: first frame"; },
