@@ -7,8 +7,11 @@ set -euo pipefail
 
 run_packages=(g++ cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev libx11-dev)
 # The lint step configures the benchmarks too, so the test command needs their libraries.
+# The package tests build the Debian packages (dpkg-buildpackage, debhelper), check them with
+# lintian, render their manual pages (man-db) and compare the library's ABI (abigail-tools).
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev xvfb libxtst-dev
-  clang clang-format clang-tidy imagemagick libbenchmark-dev libxext-dev)
+  clang clang-format clang-tidy imagemagick libbenchmark-dev libxext-dev
+  build-essential dpkg-dev debhelper fakeroot lintian man-db abigail-tools)
 # The sliders' chart.
 bench_packages=("${test_packages[@]}" gnuplot-nox)
 

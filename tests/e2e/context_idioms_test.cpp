@@ -54,12 +54,8 @@ class ContextIdioms : public ::testing::Test {
   // Starts the program in `mode` and waits for its window.
   void start(const std::string& mode) {
     display = xh::gServer.display;
-    ASSERT_NE(display, nullptr) << "no X server";
-    xh::movePointer(display, xh::kParkX, xh::kParkY);
-    std::string error;
-    ASSERT_TRUE(xh::spawn(&app, CONTEXT_IDIOMS_PATH, {mode}, xh::gServer.name, &error,
-                          wavorin_environment::programEnvironment()))
-        << error;
+    ASSERT_NO_FATAL_FAILURE(xh::startOnServer(&app, CONTEXT_IDIOMS_PATH, {mode},
+                                              wavorin_environment::programEnvironment()));
     window = xh::findWindowByTitle(display, kTitle, kTimeoutMs);
     ASSERT_NE(window, static_cast<Window>(None));
   }

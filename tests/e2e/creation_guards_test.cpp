@@ -17,17 +17,11 @@ namespace {
 constexpr int kRunTimeoutMs = 10000;
 
 TEST(CreationGuards, EverySliderIsMadeAndABadParentIsToldOnce) {
-  ASSERT_NE(xh::gServer.display, nullptr) << "no X server";
   xh::Process program;
-  std::string error;
-  ASSERT_TRUE(xh::spawn(&program, CREATION_GUARDS_PATH, {}, xh::gServer.name, &error,
-                        wavorin_environment::programEnvironment()))
-      << error;
   std::vector<std::string> lines;
-  std::string line;
-  while (xh::readLine(&program, kRunTimeoutMs, &line)) lines.push_back(line);
-  EXPECT_TRUE(xh::waitForExit(&program, kRunTimeoutMs));
-  xh::killAndReap(&program);
+  ASSERT_NO_FATAL_FAILURE(xh::runToItsEnd(&program, CREATION_GUARDS_PATH, {},
+                                          wavorin_environment::programEnvironment(), kRunTimeoutMs,
+                                          &lines));
 
   const std::vector<std::string> expected = {
       "glui: no window 999 to hold a slider",

@@ -29,17 +29,11 @@ void PrintTo(const OrderCase& order, std::ostream* out) {
 class DestructionOrders : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(DestructionOrders, LeaveTheSliderGoneAndTheProgramRunning) {
-  ASSERT_NE(xh::gServer.display, nullptr) << "no X server";
   xh::Process program;
-  std::string error;
-  ASSERT_TRUE(xh::spawn(&program, DESTRUCTION_ORDERS_PATH, {GetParam().order}, xh::gServer.name,
-                        &error, wavorin_environment::programEnvironment()))
-      << error;
   std::vector<std::string> lines;
-  std::string line;
-  while (xh::readLine(&program, kRunTimeoutMs, &line)) lines.push_back(line);
-  EXPECT_TRUE(xh::waitForExit(&program, kRunTimeoutMs));
-  xh::killAndReap(&program);
+  ASSERT_NO_FATAL_FAILURE(xh::runToItsEnd(&program, DESTRUCTION_ORDERS_PATH, {GetParam().order},
+                                          wavorin_environment::programEnvironment(), kRunTimeoutMs,
+                                          &lines));
 
   const std::vector<std::string> expected = {
       "destroyed",

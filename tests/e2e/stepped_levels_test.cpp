@@ -37,12 +37,8 @@ class SteppedLevels : public ::testing::Test {
  protected:
   void SetUp() override {
     display = xh::gServer.display;
-    ASSERT_NE(display, nullptr) << "no X server";
-    xh::movePointer(display, xh::kParkX, xh::kParkY);
-    std::string error;
-    ASSERT_TRUE(xh::spawn(&app, STEPPED_LEVELS_PATH, {}, xh::gServer.name, &error,
-                          wavorin_environment::programEnvironment()))
-        << error;
+    ASSERT_NO_FATAL_FAILURE(xh::startOnServer(&app, STEPPED_LEVELS_PATH, {},
+                                              wavorin_environment::programEnvironment()));
     window = xh::findWindowByTitle(display, "Stepped levels", kTimeoutMs);
     ASSERT_NE(window, static_cast<Window>(None));
     ASSERT_TRUE(xh::waitUntil(

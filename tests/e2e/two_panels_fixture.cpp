@@ -42,12 +42,8 @@ std::vector<Placed> layoutFor(int width, int height) {
 
 void TwoPanels::SetUp() {
   display = xh::gServer.display;
-  ASSERT_NE(display, nullptr) << "no X server";
-  xh::movePointer(display, xh::kParkX, xh::kParkY);
-  std::string error;
-  ASSERT_TRUE(xh::spawn(&app, TWO_PANELS_PATH, {}, xh::gServer.name, &error,
-                        wavorin_environment::programEnvironment()))
-      << error;
+  ASSERT_NO_FATAL_FAILURE(
+      xh::startOnServer(&app, TWO_PANELS_PATH, {}, wavorin_environment::programEnvironment()));
   for (int i = 0; i < kPanels; ++i) {
     windows[i] = xh::findWindowByTitle(display, kTitles[i], kTimeoutMs);
     ASSERT_NE(windows[i], static_cast<Window>(None)) << kTitles[i];

@@ -97,11 +97,7 @@ double peakColumn(const xh::Image& image, int top) {
 
 void Wavorin::SetUp() {
   display_ = xh::gServer.display;
-  ASSERT_NE(display_, nullptr) << "no X server";
-  // A pointer left over a window would send it crossing and motion events of its own.
-  xh::movePointer(display_, xh::kParkX, xh::kParkY);
-  std::string error;
-  ASSERT_TRUE(xh::spawn(&program_, WAVORIN_PATH, {}, xh::gServer.name, &error)) << error;
+  ASSERT_NO_FATAL_FAILURE(xh::startOnServer(&program_, WAVORIN_PATH, {}));
   window_ = xh::findWindowByTitle(display_, kTitle, kTimeoutMs);
   ASSERT_NE(window_, None) << "no window \"" << kTitle << "\"; stderr: " << program_.errText;
   ASSERT_TRUE(xh::waitForLine(&program_, isFrame, kTimeoutMs, &startLines_))

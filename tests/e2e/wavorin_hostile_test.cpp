@@ -2,7 +2,6 @@
 // program is busy, closed standard descriptors, and its slider's window destroyed by another
 // client.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <ostream>
@@ -11,21 +10,17 @@
 
 #include "wavorin_environment.h"
 #include "wavorin_narration.h"
+#include "wavorin_program.h"
 #include "wavorin_screen.h"
 #include "x_harness.h"
-#include "x_server_environment.h"
 
 namespace {
 
 using namespace wavorin_screen;
 using namespace wavorin_narration;
+using wavorin_program::kTimeoutMs;
 
 // ---- constants -------------------------------------------------------------------------------
-
-// Bound on the wait for a line, a window, a pixel or an exit that should come at once.
-constexpr int kTimeoutMs = 10000;
-// Output quiet this long means a burst of redraws is over.
-constexpr int kQuietMs = 300;
 // Pixels from a track's end of a press that pages toward that end whenever the knob is away from
 // it: the knob's hot zone reaches 20 pixels either side of positions 23 to length - 26.
 constexpr int kPressFromEnd = 5;
@@ -34,27 +29,12 @@ constexpr xh::Rgb kWhite = {255, 255, 255};  // the plot's background
 
 // ---- fixture ---------------------------------------------------------------------------------
 
-class Hostile : public ::testing::Test {
+class Hostile : public wavorin_program::WavorinProgram {
  protected:
-  void SetUp() override {
-    display_ = xh::gServer.display;
-    ASSERT_NE(display_, nullptr) << "no X server";
-    xh::movePointer(display_, xh::kParkX, xh::kParkY);
-  }
-
-  void TearDown() override {
-    if (held_) xh::releaseButton(display_);
-    xh::killAndReap(&program_);
-  }
-
   // Starts wavorin and waits until its window shows the strip: neither white nor the black of a
   // window not drawn yet.
   void start(const xh::Environment& environment = wavorin_environment::programEnvironment()) {
-    std::string error;
-    ASSERT_TRUE(xh::spawn(&program_, WAVORIN_PATH, {}, xh::gServer.name, &error, environment))
-        << error;
-    window_ = xh::findWindowByTitle(display_, kTitle, kTimeoutMs);
-    ASSERT_NE(window_, None) << "no window; stderr: " << program_.errText;
+    ASSERT_NO_FATAL_FAILURE(launch(WAVORIN_PATH, {}, environment));
     ASSERT_TRUE(xh::waitUntil(
         [&] {
           const xh::Rgb c = xh::readPixel(display_, screenX(kStripMargin + 1), screenY(kStripRow));
@@ -62,16 +42,6 @@ class Hostile : public ::testing::Test {
         },
         kTimeoutMs))
         << "the slider never showed; stderr: " << program_.errText;
-  }
-
-  void moveTo(int x, int y) { xh::movePointer(display_, screenX(x), screenY(y)); }
-  void press() {
-    xh::pressButton(display_);
-    held_ = true;
-  }
-  void release() {
-    xh::releaseButton(display_);
-    held_ = false;
   }
 
   // Presses beside the knob toward the track's farther end, in a window `width` wide, and keeps
@@ -86,13 +56,6 @@ class Hostile : public ::testing::Test {
         &program_, [&](const std::string& line) { return line == end; }, kTimeoutMs, &lines_))
         << "the knob never reached the end; stderr: " << program_.errText;
     drain();
-  }
-
-  // Reads what arrives until the output has been quiet for a while.
-  void drain() {
-    for (const std::string& line : xh::collectUntilQuiet(&program_, kQuietMs, kTimeoutMs)) {
-      lines_.push_back(line);
-    }
   }
 
   // Pixels of the plot, below the strip, in a window of the given size, that are neither the
@@ -112,12 +75,6 @@ class Hostile : public ::testing::Test {
     }
     return stray;
   }
-
-  ::Display* display_ = nullptr;
-  Window window_ = None;
-  xh::Process program_;
-  std::vector<std::string> lines_;
-  bool held_ = false;
 };
 
 // ---- a resize while busy ---------------------------------------------------------------------
@@ -212,8 +169,7 @@ TEST_P(ClosedDescriptors, LeaveTheWindowWorking) {
 
   xh::closeWindow(display_, window_);
   ASSERT_TRUE(xh::waitForExit(&program_, kTimeoutMs)) << "still running after its window closed";
-  EXPECT_TRUE(WIFEXITED(program_.status) && WEXITSTATUS(program_.status) == 0)
-      << "status " << program_.status << "; stderr: " << program_.errText;
+  EXPECT_TRUE(exitedWith(0)) << "status " << program_.status << "; stderr: " << program_.errText;
   EXPECT_FALSE(wavorin_environment::hasSanitizerReport(program_.errText)) << program_.errText;
 }
 
@@ -242,8 +198,7 @@ TEST_F(Hostile, StripDestroyedWhileItRedrawsEndsTheProgramWithTheXError) {
   ASSERT_TRUE(xh::waitForExit(&program_, kTimeoutMs))
       << "still running; stderr: " << program_.errText;
   xh::killAndReap(&program_);
-  EXPECT_TRUE(WIFEXITED(program_.status) && WEXITSTATUS(program_.status) == 1)
-      << "status " << program_.status << "; stderr: " << program_.errText;
+  EXPECT_TRUE(exitedWith(1)) << "status " << program_.status << "; stderr: " << program_.errText;
   const std::string& errors = program_.errText;
   EXPECT_EQ(errors.rfind("X Error of failed request:  ", 0), 0u) << errors;
   for (const char* line :

@@ -2,29 +2,23 @@
 // output gone, its window destroyed by another client, its X connection killed; and the window
 // system's -geometry option.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "wavorin_environment.h"
 #include "wavorin_narration.h"
+#include "wavorin_program.h"
 #include "wavorin_screen.h"
 #include "x_harness.h"
-#include "x_server_environment.h"
 
 namespace {
 
 using namespace wavorin_screen;
 using namespace wavorin_narration;
+using wavorin_program::kTimeoutMs;
 
 // ---- constants -------------------------------------------------------------------------------
-
-// Bound on the wait for a line, a window, a pixel or an exit that should come at once.
-constexpr int kTimeoutMs = 10000;
-// Output quiet this long means a burst of redraws is over.
-constexpr int kQuietMs = 300;
 // Where the knob starts, from the main window's left edge: the fraction is 0.5.
 constexpr int kStartKnobX = kStripMargin + knobPosition(kStartTrackLength, 0.5);
 // Pixels a drag moves the pointer to the right, in steps of kDragStep.
@@ -43,42 +37,14 @@ constexpr const char* kReportLineEnd = "\r\n";
 
 // ---- fixture ---------------------------------------------------------------------------------
 
-class Lost : public ::testing::Test {
+class Lost : public wavorin_program::WavorinProgram {
  protected:
-  void SetUp() override {
-    display_ = xh::gServer.display;
-    ASSERT_NE(display_, nullptr) << "no X server";
-    xh::movePointer(display_, xh::kParkX, xh::kParkY);
-  }
-
-  void TearDown() override {
-    if (held_) xh::releaseButton(display_);
-    xh::killAndReap(&program_);
-  }
-
   // Starts wavorin with `args` and waits for its first frame and the redraws that follow.
   void start(const std::vector<std::string>& args = {}) {
-    std::string error;
-    ASSERT_TRUE(xh::spawn(&program_, WAVORIN_PATH, args, xh::gServer.name, &error,
-                          wavorin_environment::programEnvironment()))
-        << error;
-    window_ = xh::findWindowByTitle(display_, kTitle, kTimeoutMs);
-    ASSERT_NE(window_, None) << "no window; stderr: " << program_.errText;
+    ASSERT_NO_FATAL_FAILURE(launch(WAVORIN_PATH, args));
     ASSERT_TRUE(xh::waitForLine(&program_, isFrame, kTimeoutMs, &lines_))
         << "no frame; stderr: " << program_.errText;
-    for (const std::string& line : xh::collectUntilQuiet(&program_, kQuietMs, kTimeoutMs)) {
-      lines_.push_back(line);
-    }
-  }
-
-  void moveTo(int x, int y) { xh::movePointer(display_, screenX(x), screenY(y)); }
-  void press() {
-    xh::pressButton(display_);
-    held_ = true;
-  }
-  void release() {
-    xh::releaseButton(display_);
-    held_ = false;
+    drain();
   }
 
   // Presses the knob and drags it to the right, the button left down; waits for its report.
@@ -106,16 +72,6 @@ class Lost : public ::testing::Test {
     EXPECT_TRUE(ended) << "still running; stderr: " << program_.errText;
     return ended;
   }
-
-  bool exitedWith(int status) const {
-    return WIFEXITED(program_.status) && WEXITSTATUS(program_.status) == status;
-  }
-
-  ::Display* display_ = nullptr;
-  Window window_ = None;
-  xh::Process program_;
-  std::vector<std::string> lines_;
-  bool held_ = false;
 };
 
 // ---- the reader gone -------------------------------------------------------------------------

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "x_harness.h"
 
 namespace xh {
@@ -20,6 +23,16 @@ class XServerEnvironment : public ::testing::Environment {
   void SetUp() override;
   void TearDown() override;
 };
+
+// Parks the pointer clear of every window and starts the program at `path` with `args` on
+// gServer; fails the test at once when there is no server or the program does not start.
+void startOnServer(Process* program, const std::string& path, const std::vector<std::string>& args,
+                   const Environment& environment = Environment());
+
+// Starts the program as startOnServer does and reads its lines into *lines until it ends by
+// itself; expects it to end within `timeoutMs`, and leaves it reaped.
+void runToItsEnd(Process* program, const std::string& path, const std::vector<std::string>& args,
+                 const Environment& environment, int timeoutMs, std::vector<std::string>* lines);
 
 }  // namespace xh
 

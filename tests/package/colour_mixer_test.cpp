@@ -62,10 +62,7 @@ class ColourMixer : public ::testing::Test {
  protected:
   void SetUp() override {
     display = xh::gServer.display;
-    ASSERT_NE(display, nullptr) << "no X server";
-    xh::movePointer(display, xh::kParkX, xh::kParkY);
-    std::string error;
-    ASSERT_TRUE(xh::spawn(&mixer, COLOUR_MIXER_PATH, {}, xh::gServer.name, &error)) << error;
+    ASSERT_NO_FATAL_FAILURE(xh::startOnServer(&mixer, COLOUR_MIXER_PATH, {}));
     ASSERT_TRUE(xh::waitForLine(
         &mixer, [](const std::string& line) { return line.rfind("colour = ", 0) == 0; },
         kTimeoutMs))

@@ -1,5 +1,5 @@
 # Builds the toolkit as a user does to install it, with no tests and no build type, static or
-# shared, and installs it into a prefix of its own:
+# shared, and installs it (the program left out) into a prefix of its own:
 #   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DPREFIX=... -DSHARED=ON|OFF -DGENERATOR=...
 #         -DCXX_COMPILER=... -DSANITIZE=ON|OFF -P install_library.cmake
 foreach(variable SOURCE_DIR BUILD_DIR PREFIX SHARED GENERATOR CXX_COMPILER SANITIZE)
@@ -16,7 +16,8 @@ function(run)
 endfunction()
 
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR} -G ${GENERATOR} -DBUILD_TESTING=OFF
-  -DBUILD_SHARED_LIBS=${SHARED} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DWAVORIN_SANITIZE=${SANITIZE})
+  -DBUILD_SHARED_LIBS=${SHARED} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DWAVORIN_SANITIZE=${SANITIZE}
+  -DWAVORIN_INSTALL=OFF)
 run(${CMAKE_COMMAND} --build ${BUILD_DIR} --target glui)
 # A fresh prefix each time, so that nothing of an earlier install is tested.
 file(REMOVE_RECURSE ${PREFIX})

@@ -2,8 +2,8 @@
 // prefix, static and shared, and the symbols each library defines, needs and exports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -68,17 +68,6 @@ bool fromCxxRuntime(const std::string& symbol) {
   return false;
 }
 
-// The calls glui.h declares GLUI_API: the whole public interface.
-std::set<std::string> declaredCalls() {
-  const std::string header = readFile(PACKAGE_HEADER);
-  const std::regex declaration(R"(GLUI_API[^(;]*\b(glui\w+)\s*\()");
-  std::set<std::string> calls;
-  for (std::sregex_iterator it(header.begin(), header.end(), declaration), end; it != end; ++it) {
-    calls.insert((*it)[1]);
-  }
-  return calls;
-}
-
 // ---- installs --------------------------------------------------------------------------------
 
 class Install : public ::testing::TestWithParam<Kind> {};
@@ -86,12 +75,20 @@ class Install : public ::testing::TestWithParam<Kind> {};
 TEST_P(Install, PutsTheLibraryThePublicHeaderTheLicenceAndThePackageFilesInThePrefix) {
   const fs::path root = prefix(GetParam());
   // With no build type given the build is Release, and the CMake package says so.
-  for (const char* file :
-       {"include/glui/glui.h", "lib/cmake/glui/gluiConfig.cmake",
-        "lib/cmake/glui/gluiConfigVersion.cmake", "lib/cmake/glui/gluiTargets.cmake",
-        "lib/cmake/glui/gluiTargets-release.cmake", "lib/pkgconfig/glui.pc",
-        "share/doc/glui/LICENSE"}) {
+  // Each kind's targets are in files named after it, so that the other kind's install beside it
+  // leaves them alone.
+  const std::string targets = std::string("lib/cmake/glui/glui_") +
+                              (GetParam() == Kind::kStatic ? "static" : "shared") + "Targets";
+  for (const std::string& file :
+       {std::string("include/glui/glui.h"), std::string("lib/cmake/glui/gluiConfig.cmake"),
+        std::string("lib/cmake/glui/gluiConfigVersion.cmake"), targets + ".cmake",
+        targets + "-release.cmake", std::string("lib/pkgconfig/glui.pc"),
+        std::string("share/doc/glui/LICENSE"), std::string("share/man/man3/glui.3")}) {
     EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
+  }
+  // Every call's name leads to the one manual page.
+  for (const std::string& call : declaredCalls()) {
+    EXPECT_EQ(readFile(root / "share/man/man3" / (call + ".3")), ".so man3/glui.3\n") << call;
   }
   EXPECT_EQ(readFile(root / "include/glui/glui.h"), readFile(PACKAGE_HEADER));
 
@@ -144,6 +141,56 @@ TEST(Install, FindPackageRefusesAnIncompatibleVersion) {
         << version << "\n"
         << readFile(log);
   }
+}
+
+// A static and a shared install into one prefix keep each other's files: find_package gives the
+// shared library as glui::glui, the static one with GLUI_STATIC, and each kind by its own name.
+TEST(Install, BothKindsShareOnePrefix) {
+  const fs::path both = PACKAGE_BOTH_DIR;
+  for (const std::string& file :
+       {std::string("lib/libglui.a"), std::string("lib/libglui.so.") + PACKAGE_VERSION,
+        std::string("lib/cmake/glui/glui_staticTargets-release.cmake"),
+        std::string("lib/cmake/glui/glui_sharedTargets-release.cmake")}) {
+    EXPECT_TRUE(fs::is_regular_file(both / file)) << file;
+  }
+  struct Request {
+    const char* entries;
+    bool shared;
+  };
+  for (const Request& request :
+       {Request{"", true}, Request{"-DGLUI_STATIC=ON", false}, Request{"-DGLUI_STATIC=OFF", true},
+        Request{"-DGLUI_TARGET=glui::glui_static", false},
+        Request{"-DGLUI_TARGET=glui::glui_shared", true}}) {
+    TempDir temp;
+    const fs::path build = temp.path / "build";
+    const fs::path log = temp.path / "build.log";
+    ASSERT_TRUE(run(quoted(PACKAGE_CMAKE) + " -S " + quoted(PACKAGE_C_CONSUMER_DIR) + " -B " +
+                        quoted(build.string()) + " -DCMAKE_C_COMPILER=" + quoted(PACKAGE_CC) +
+                        " -DCMAKE_C_FLAGS=" + quoted(PACKAGE_FLAGS) +
+                        " -DCMAKE_PREFIX_PATH=" + quoted(both.string()) + " " + request.entries,
+                    log) &&
+                run(quoted(PACKAGE_CMAKE) + " --build " + quoted(build.string()), log))
+        << request.entries << "\n"
+        << readFile(log);
+    const std::vector<std::string> libraries = needed(build / "consumer");
+    EXPECT_EQ(std::count(libraries.begin(), libraries.end(),
+                         std::string("libglui.so.") + PACKAGE_VERSION_MAJOR),
+              request.shared ? 1 : 0)
+        << request.entries;
+  }
+}
+
+// Asked for a kind the prefix does not hold, find_package says so.
+TEST(Install, FindPackageRefusesAKindNotInstalled) {
+  TempDir temp;
+  const fs::path log = temp.path / "configure.log";
+  EXPECT_FALSE(
+      run(quoted(PACKAGE_CMAKE) + " -S " + quoted(PACKAGE_C_CONSUMER_DIR) + " -B " +
+              quoted((temp.path / "build").string()) + " -DCMAKE_C_COMPILER=" + quoted(PACKAGE_CC) +
+              " -DGLUI_STATIC=ON -DCMAKE_PREFIX_PATH=" + quoted(prefix(Kind::kShared).string()),
+          log));
+  EXPECT_NE(readFile(log).find("the static library is not installed"), std::string::npos)
+      << readFile(log);
 }
 
 // ---- symbols of the libraries ----------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -86,6 +87,18 @@ std::vector<std::string> needed(const fs::path& file) {
 bool needsCxxRuntime(const std::vector<std::string>& libraries) {
   return std::any_of(libraries.begin(), libraries.end(),
                      [](const std::string& library) { return library.rfind("libstdc++", 0) == 0; });
+}
+
+// ---- the interface ---------------------------------------------------------------------------
+
+std::set<std::string> declaredCalls() {
+  const std::string header = readFile(PACKAGE_HEADER);
+  const std::regex declaration(R"(GLUI_API[^(;]*\b(glui\w+)\s*\()");
+  std::set<std::string> calls;
+  for (std::sregex_iterator it(header.begin(), header.end(), declaration), end; it != end; ++it) {
+    calls.insert((*it)[1]);
+  }
+  return calls;
 }
 
 }  // namespace package_test

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ std::string pkgConfigPath(Kind kind);
 // The shared objects a program or library names in its dynamic section.
 std::vector<std::string> needed(const fs::path& file);
 bool needsCxxRuntime(const std::vector<std::string>& libraries);
+
+// ---- the interface ---------------------------------------------------------------------------
+
+// The calls glui.h declares GLUI_API: the whole public interface.
+std::set<std::string> declaredCalls();
 
 }  // namespace package_test
 

@@ -93,29 +93,41 @@ void PrintTo(const LayoutCase& c, std::ostream* out) {
        << c.placedY;
 }
 
-class Layout : public test::ToolkitTest, public ::testing::WithParamInterface<LayoutCase> {};
+// Makes the case's slider in `parent`, as created, at fraction 0.5.
+int makeSlider(const LayoutCase& c, int parent, GLUIupdate update) {
+  return c.type == GLUI_HORIZONTAL
+             ? gluiHorizontalSlider(parent, c.x, c.y, c.width, c.height, 0.5f, update)
+             : gluiVerticalSlider(parent, c.x, c.y, c.width, c.height, 0.5f, update);
+}
+
+class Layout : public test::ToolkitTest, public ::testing::WithParamInterface<LayoutCase> {
+ protected:
+  // Expects the case's slider `window` placed as the case says, and `parent` current.
+  void expectPlaced(int window, int parent) {
+    const LayoutCase& c = GetParam();
+    const sim::Window& w = sim::window(window);
+    EXPECT_EQ(w.x, c.placedX);
+    EXPECT_EQ(w.y, c.placedY);
+    // The window system refuses windows of no pixels; the track keeps the size as placed.
+    EXPECT_EQ(w.width, std::max(c.placedWidth, 1));
+    EXPECT_EQ(w.height, std::max(c.placedHeight, 1));
+    EXPECT_EQ(record(window)->length, c.type == GLUI_HORIZONTAL ? c.placedWidth : c.placedHeight);
+    EXPECT_EQ(sim::current(), parent);
+  }
+};
 
 TEST_P(Layout, PlacesTheSliderAndItsFrameSetsItsProjection) {
   const LayoutCase& c = GetParam();
   const int parent = makeParent(640, 480);
-  const int window =
-      c.type == GLUI_HORIZONTAL
-          ? gluiHorizontalSlider(parent, c.x, c.y, c.width, c.height, 0.5f, test::recordUpdate)
-          : gluiVerticalSlider(parent, c.x, c.y, c.width, c.height, 0.5f, test::recordUpdate);
+  const int window = makeSlider(c, parent, test::recordUpdate);
   sim::reshape(parent, c.parentWidth, c.parentHeight);
 
-  const sim::Window& w = sim::window(window);
-  EXPECT_EQ(w.x, c.placedX);
-  EXPECT_EQ(w.y, c.placedY);
-  // The window system refuses windows of no pixels; the track keeps the size as placed.
-  EXPECT_EQ(w.width, std::max(c.placedWidth, 1));
-  EXPECT_EQ(w.height, std::max(c.placedHeight, 1));
-  EXPECT_EQ(record(window)->length, c.type == GLUI_HORIZONTAL ? c.placedWidth : c.placedHeight);
-  EXPECT_EQ(sim::current(), parent);
+  expectPlaced(window, parent);
   EXPECT_TRUE(reports().empty()) << "layout calls no update callback";
 
   // Its frame, whichever window was current at the layout, draws in its window's pixels.
   sim::display(window);
+  const sim::Window& w = sim::window(window);
   EXPECT_EQ(w.viewport[0], 0);
   EXPECT_EQ(w.viewport[1], 0);
   EXPECT_EQ(w.viewport[2], w.width);
@@ -136,21 +148,13 @@ TEST_P(Layout, PlacesTheSliderAndItsFrameSetsItsProjection) {
 // window current and the parent known only to the window system.
 TEST_P(Layout, CreationPlacesTheSliderAtOnce) {
   const LayoutCase& c = GetParam();
-  static int type;
   static LayoutCase created;
   static int window;
   static int parent;
-  type = c.type;
   created = c;
   parent = makeParent(640, 480);
   sim::reshape(parent, c.parentWidth, c.parentHeight);
-  auto create = [](int /*value*/) {
-    window = type == GLUI_HORIZONTAL
-                 ? gluiHorizontalSlider(parent, created.x, created.y, created.width, created.height,
-                                        0.5f, nullptr)
-                 : gluiVerticalSlider(parent, created.x, created.y, created.width, created.height,
-                                      0.5f, nullptr);
-  };
+  auto create = [](int /*value*/) { window = makeSlider(created, parent, nullptr); };
   static int moves;
   moves = 0;
   sim::onReshapeWindow = [](int, int) { ++moves; };
@@ -163,13 +167,7 @@ TEST_P(Layout, CreationPlacesTheSliderAtOnce) {
       create(0);
       EXPECT_EQ(moves, 0) << "created where it goes";
     }
-    const sim::Window& w = sim::window(window);
-    EXPECT_EQ(w.x, c.placedX);
-    EXPECT_EQ(w.y, c.placedY);
-    EXPECT_EQ(w.width, std::max(c.placedWidth, 1));
-    EXPECT_EQ(w.height, std::max(c.placedHeight, 1));
-    EXPECT_EQ(record(window)->length, c.type == GLUI_HORIZONTAL ? c.placedWidth : c.placedHeight);
-    EXPECT_EQ(sim::current(), parent);
+    expectPlaced(window, parent);
   }
   sim::onReshapeWindow = nullptr;
 }

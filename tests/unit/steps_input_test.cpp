@@ -5,14 +5,10 @@
 
 #include "tests/unit/steps_fixture.h"
 
+namespace test {
 namespace {
 
 using namespace glui_internal;
-using test::Call;
-using test::calls;
-using test::kLowestKnob;
-using test::kNoTravel;
-using test::stepFraction;
 
 // ---- keys and the wheel ----------------------------------------------------------------------
 
@@ -33,7 +29,7 @@ void PrintTo(const InputCase& c, std::ostream* out) {
        << " of " << c.steps << " -> " << c.expected << " on " << c.length << " pixels";
 }
 
-class StepKeys : public test::StepsTest, public ::testing::WithParamInterface<InputCase> {};
+class StepKeys : public StepsTest, public ::testing::WithParamInterface<InputCase> {};
 
 TEST_P(StepKeys, MoveWholeStepsAndReportOnlyANewFraction) {
   const InputCase& c = GetParam();
@@ -107,7 +103,7 @@ void PrintTo(const HoldCase& c, std::ostream* out) {
   *out << c.steps << " steps from " << c.start << ", held at " << c.x;
 }
 
-class StepHold : public test::StepsTest, public ::testing::WithParamInterface<HoldCase> {};
+class StepHold : public StepsTest, public ::testing::WithParamInterface<HoldCase> {};
 
 TEST_P(StepHold, PagesInStepsAtOnceThenRepeatsToTheEndThenTheOneRelease) {
   const HoldCase& c = GetParam();
@@ -167,3 +163,4 @@ TEST_F(StepHold, AClickReleasedBeforeTheRepeatPagesOnce) {
 }
 
 }  // namespace
+}  // namespace test

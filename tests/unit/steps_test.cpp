@@ -7,15 +7,10 @@
 
 #include "tests/unit/steps_fixture.h"
 
+namespace test {
 namespace {
 
 using namespace glui_internal;
-using test::Call;
-using test::calls;
-using test::kLowestKnob;
-using test::kNoTravel;
-using test::nearestStep;
-using test::stepFraction;
 
 // ---- every place of a drag, on every track ---------------------------------------------------
 
@@ -27,7 +22,7 @@ void PrintTo(const Track& c, std::ostream* out) {
   *out << c.steps << " steps on a " << c.length << "-pixel track";
 }
 
-class EveryPlace : public test::StepsTest, public ::testing::WithParamInterface<Track> {};
+class EveryPlace : public StepsTest, public ::testing::WithParamInterface<Track> {};
 
 // The knob stands within half a pixel of step k's exact place, k / steps of the travel; where the
 // steps are no finer than the pixels, its pixel is nearer step k than any other.
@@ -97,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(StepsByLengths, EveryPlace, ::testing::ValuesIn(everyTr
 
 // ---- the place a drag keeps ------------------------------------------------------------------
 
-using DragPlace = test::StepsTest;
+using DragPlace = StepsTest;
 
 // 3 steps on a 380-pixel track: 110.33 pixels a step, the knob at 133 for step 1.
 TEST_F(DragPlace, WigglesWithinHalfAStepNeverMoveTheKnobHoweverLong) {
@@ -139,7 +134,7 @@ TEST_F(DragPlace, EachDragStartsAtTheStepTheKnobShows) {
 // A layout during a drag: the drag goes on from the step the knob shows on the new track.
 TEST_F(DragPlace, ALayoutDuringADragGoesOnFromTheStepShown) {
   slider = gluiHorizontalSlider(parent, 0, 0, -1720, 20, 0.0f, nullptr);  // 380 pixels
-  gluiChangeFunc(slider, test::recordChange, &data);
+  gluiChangeFunc(slider, recordChange, &data);
   gluiSetSliderSteps(slider, 3);
   sim::reshape(parent, 2100, 100);
   gluiSetSlider(slider, 1.0f / 3.0f);
@@ -158,7 +153,7 @@ TEST_F(DragPlace, ALayoutDuringADragGoesOnFromTheStepShown) {
 
 // ---- setting the fraction and the steps ------------------------------------------------------
 
-class Snapping : public test::StepsTest, public ::testing::WithParamInterface<int> {};
+class Snapping : public StepsTest, public ::testing::WithParamInterface<int> {};
 
 // The step nearest a fraction, from its distance to the two steps around it; ties toward 0.
 long long nearestOf(float fraction, long long steps) {
@@ -209,7 +204,7 @@ void PrintTo(const StepsCase& c, std::ostream* out) {
   *out << c.fraction << " with " << c.steps << " steps -> " << c.snapped;
 }
 
-class SetSteps : public test::StepsTest, public ::testing::WithParamInterface<StepsCase> {};
+class SetSteps : public StepsTest, public ::testing::WithParamInterface<StepsCase> {};
 
 TEST_P(SetSteps, SnapsThePresentFractionMovesTheKnobAndCallsNothing) {
   steppedSlider(380, 0);
@@ -271,3 +266,4 @@ TEST_F(SetSteps, ALayoutKeepsTheStep) {
 }
 
 }  // namespace
+}  // namespace test
