@@ -1,6 +1,7 @@
 // x_call_counter: a library preloaded into a program under measurement (LD_PRELOAD) that counts
 // its calls to XGetWindowAttributes, XGetGeometry, xcb_get_geometry, glXMakeContextCurrent,
-// glXMakeCurrent and glXSwapBuffers, each passed on to the real function. The counts live in the
+// glXMakeCurrent and glXSwapBuffers, each passed on to the real function, and the windows that
+// swap in each of the driver's epochs. The counts live in the
 // file named by X_CALL_COUNTS (see x_call_counts.h), mapped shared, so that the driver reads them
 // at any moment without stopping the program. With no such file the calls are passed on uncounted.
 #include <GL/glx.h>
@@ -41,9 +42,36 @@ Function real(Function* cached, const char* name) {
   return *cached;
 }
 
+// Slots of the table of windows seen swapping, a power of two well above any program's windows.
+constexpr unsigned kSeenSlots = 8192;
+// Each slot: a window, and 1 + the epoch of its latest swap. Swaps come from one thread.
+struct Seen {
+  unsigned long window;
+  unsigned long long epochPlusOne;
+};
+Seen seen[kSeenSlots];
+
+// Counts the window in the epoch's windows on its first swap in the epoch.
+void countEpochWindow(unsigned long window) {
+  const unsigned long long epoch = __atomic_load_n(&counts->epoch, __ATOMIC_ACQUIRE);
+  unsigned slot = static_cast<unsigned>(window * 2654435761UL) % kSeenSlots;
+  for (unsigned probe = 0; probe < kSeenSlots; ++probe, slot = (slot + 1) % kSeenSlots) {
+    Seen& entry = seen[slot];
+    if (entry.window != window && entry.window != 0) continue;
+    entry.window = window;
+    if (entry.epochPlusOne != epoch + 1) {
+      entry.epochPlusOne = epoch + 1;
+      __atomic_fetch_add(&counts->epochWindows, 1ULL, __ATOMIC_RELEASE);
+    }
+    return;
+  }
+}
+
 // Counts a swap in the window's entry, taking a free entry for a window not seen before.
 void countSwap(unsigned long window) {
   if (!counts) return;
+  __atomic_fetch_add(&counts->allSwaps, 1ULL, __ATOMIC_RELAXED);
+  countEpochWindow(window);
   for (XCallCountsWindow& entry : counts->windows) {
     unsigned long held = 0;
     // A failed exchange leaves the entry's window in `held`.

@@ -1,7 +1,8 @@
 // The record that the preloaded x_call_counter keeps in a file shared with the benchmark driver:
 // how often a program asked the X server for a window's attributes, changed GL context and
-// swapped each window's buffers. The driver maps the same file and reads it while the program
-// runs. Plain C, so that both sides agree on the layout.
+// swapped each window's buffers, and how many of its windows have swapped since the driver last
+// changed the epoch (every window's first frame, at start or after a resize). The driver maps the
+// same file and reads it while the program runs. Plain C, so that both sides agree on the layout.
 #ifndef BENCH_X_CALL_COUNTS_H
 #define BENCH_X_CALL_COUNTS_H
 
@@ -22,6 +23,9 @@ typedef struct XCallCounts {
   unsigned long long makeCurrent;         /* glXMakeContextCurrent and glXMakeCurrent */
   unsigned long long otherSwaps;
   XCallCountsWindow windows[X_CALL_COUNTS_WINDOWS];
+  unsigned long long allSwaps;     /* swaps of every window */
+  unsigned long long epoch;        /* set by the driver to start counting windows afresh */
+  unsigned long long epochWindows; /* windows swapped at least once since `epoch` last changed */
 } XCallCounts;
 
 #endif  // BENCH_X_CALL_COUNTS_H

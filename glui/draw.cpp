@@ -43,8 +43,22 @@ static Shade brighter(Shade shade, float amount) {
   return {shade.red + amount, shade.green + amount, shade.blue + amount};
 }
 
+// A colour component as the 8 bits a pixel stores: the nearest step, a half rounding to the even
+// step, as the driver converts a float colour.
+static GLubyte channel(float component) {
+  if (!(component > 0.0f)) return 0;
+  if (component >= 1.0f) return 255;
+  const float scaled = component * 255.0f;
+  int step = static_cast<int>(scaled);
+  const float rest = scaled - static_cast<float>(step);
+  if (rest > 0.5f || (rest == 0.5f && step % 2 == 1)) ++step;
+  return static_cast<GLubyte>(step);
+}
+
+// Given in bytes, a colour reaches the pixels as it is, wherever the driver interpolates it
+// across a batch of differently coloured quads.
 static void setColour(Shade shade) {
-  glColor3f(shade.red, shade.green, shade.blue);
+  glColor3ub(channel(shade.red), channel(shade.green), channel(shade.blue));
 }
 
 // GL takes pixel coordinates as floats, which hold every int a window's pixel can have exactly.
@@ -52,37 +66,54 @@ static void vertex(int x, int y) {
   glVertex2f(static_cast<float>(x), static_cast<float>(y));
 }
 
-// A filled rectangle from the pixel corner (x1, y1) to (x2, y2).
-static void fillRect(int x1, int y1, int x2, int y2) {
-  glRectf(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-          static_cast<float>(y2));
+// Every part of the picture is a rectangle of whole pixels, so one batch of quads draws all the
+// parts of a rectangle in order, each in its own colour: one primitive, not one per line, and no
+// line rasterisation for the driver to set up in each slider's context.
+
+// Within a batch of quads: the pixels from the corner (x1, y1) to (x2, y2), in either order. The
+// corners go in one winding whatever the order, so that every quad's colour comes out of the
+// driver's interpolation rounded alike.
+static void quad(int x1, int y1, int x2, int y2) {
+  const int left = x1 < x2 ? x1 : x2;
+  const int right = x1 < x2 ? x2 : x1;
+  const int bottom = y1 < y2 ? y1 : y2;
+  const int top = y1 < y2 ? y2 : y1;
+  vertex(left, bottom);
+  vertex(right, bottom);
+  vertex(right, top);
+  vertex(left, top);
+}
+
+// Within a batch of quads: the pixels of a 1-pixel line along pixel boundaries from (x1, y) to
+// (x2, y), which lights the row below y, or from (x, y1) to (x, y2), which lights the column left
+// of x; a line of no length lights nothing.
+static void rowBelow(int y, int x1, int x2) {
+  quad(x1, y - 1, x2, y);
+}
+static void columnLeft(int x, int y1, int y2) {
+  quad(x - 1, y1, x, y2);
 }
 
 void _gluiEmboss(int raised, int lit, int x, int y, int width, int height) {
   const float boost = lit ? kLitBoost : 0.0f;
 
+  glBegin(GL_QUADS);
+  // The lower and right edges of each ring, outermost first, then the upper and left edges.
   for (int i = 0; i < kRings; ++i) {
     const float c = static_cast<float>(i) * kRingStep;
     setColour(raised ? brighter(kRimDark, c + boost) : brighter(kRimLight, -(c + boost)));
-    glBegin(GL_LINE_STRIP);
-    vertex(x + i + 1, y + i);
-    vertex(x + width - i - 1, y + i);
-    vertex(x + width - i - 1, y + height - i);
-    glEnd();
+    rowBelow(y + i, x + i + 1, x + width - i - 1);
+    columnLeft(x + width - i - 1, y + i, y + height - i);
   }
-
   for (int i = 0; i < kRings; ++i) {
     const float c = static_cast<float>(i) * kRingStep;
     setColour(raised ? brighter(kRimLight, -c) : brighter(kRimDark, c));
-    glBegin(GL_LINE_STRIP);
-    vertex(x + i, y + i);
-    vertex(x + i, y + height - i - 1);
-    vertex(x + width - i - 1, y + height - i - 1);
-    glEnd();
+    columnLeft(x + i, y + i, y + height - i - 1);
+    rowBelow(y + height - i - 1, x + i, x + width - i - 1);
   }
-
   setColour(brighter(raised ? kRaisedFace : kSunkenFace, boost));
-  fillRect(x + kBevel, y + kBevel, x + width - kBevel, y + height - kBevel);
+  quad(x + kBevel, y + kBevel, x + width - kBevel, y + height - kBevel);
+  glEnd();
 }
 
 // ---- display ---------------------------------------------------------------------------------
@@ -92,23 +123,39 @@ static int thickness(int requested, int placed) {
   return requested >= 0 ? requested : placed;
 }
 
-// One line of a groove across the knob; `across` runs between the two long sides.
-static void gripLine(bool horizontal, int along, int across) {
-  if (horizontal) {
-    vertex(along, kGripInset);
-    vertex(along, across - kGripInset);
-  } else {
-    vertex(kGripInset, along);
-    vertex(across - kGripInset, along);
+// The grooves' lines of one colour, each `shift` pixels from its groove's first line, across the
+// knob between the long sides' insets; within a batch of quads.
+static void gripLines(bool horizontal, int knob, int across, Shade shade, int shift) {
+  setColour(shade);
+  for (int offset : kGripOffsets) {
+    const int along = knob + offset + shift;
+    if (horizontal) {
+      columnLeft(along, kGripInset, across - kGripInset);
+    } else {
+      rowBelow(along, kGripInset, across - kGripInset);
+    }
   }
 }
 
-// The grooves' lines of one colour, each `shift` pixels from its groove's first line.
-static void gripLines(bool horizontal, int knob, int across, Shade shade, int shift) {
-  setColour(shade);
-  glBegin(GL_LINES);
-  for (int offset : kGripOffsets) gripLine(horizontal, knob + offset + shift, across);
-  glEnd();
+void _gluiDrawSlider(const GLUIslider* slider) {
+  const int knobStart = slider->knob - kKnobBefore;
+  if (slider->type == GLUI_HORIZONTAL) {
+    const int across = thickness(slider->win_h, slider->placed_h);
+    _gluiEmboss(0, 0, 0, 0, slider->length, across);
+    _gluiEmboss(1, slider->lit, knobStart, kBevel, kKnobLength, across - 2 * kBevel);
+    glBegin(GL_QUADS);
+    gripLines(true, slider->knob, across, kGripLight, 1);
+    gripLines(true, slider->knob, across, kGripDark, 0);
+    glEnd();
+  } else {
+    const int across = thickness(slider->win_w, slider->placed_w);
+    _gluiEmboss(0, 0, 0, 0, across, slider->length);
+    _gluiEmboss(1, slider->lit, kBevel, knobStart, across - 2 * kBevel, kKnobLength);
+    glBegin(GL_QUADS);
+    gripLines(false, slider->knob, across, kGripDark, 1);
+    gripLines(false, slider->knob, across, kGripLight, 0);
+    glEnd();
+  }
 }
 
 // Pixel coordinates from the window's lower-left corner, for the window as placed: set here, so
@@ -133,20 +180,7 @@ void _gluiDisplay() {
   project(slider);
   slider->shown_lit = slider->lit;
   glClear(GL_COLOR_BUFFER_BIT);
-  const int knobStart = slider->knob - kKnobBefore;
-  if (slider->type == GLUI_HORIZONTAL) {
-    const int across = thickness(slider->win_h, slider->placed_h);
-    _gluiEmboss(0, 0, 0, 0, slider->length, across);
-    _gluiEmboss(1, slider->lit, knobStart, kBevel, kKnobLength, across - 2 * kBevel);
-    gripLines(true, slider->knob, across, kGripLight, 1);
-    gripLines(true, slider->knob, across, kGripDark, 0);
-  } else {
-    const int across = thickness(slider->win_w, slider->placed_w);
-    _gluiEmboss(0, 0, 0, 0, across, slider->length);
-    _gluiEmboss(1, slider->lit, kBevel, knobStart, across - 2 * kBevel, kKnobLength);
-    gripLines(false, slider->knob, across, kGripDark, 1);
-    gripLines(false, slider->knob, across, kGripLight, 0);
-  }
+  _gluiDrawSlider(slider);
   // The size comes from the layout, not from the window system: a frame asks the server nothing.
   gluiSwapBuffers(&slider->drawn, slider->placed_w, slider->placed_h);
 }

@@ -186,6 +186,9 @@ void _gluiDragSteps(GLUIslider* slider, long long pixels);
 
 // A bevelled rectangle with its lower-left corner at (x, y): raised or sunken, lit or not.
 void _gluiEmboss(int raised, int lit, int x, int y, int width, int height);
+// The slider's picture, track, knob and grip, for its window as placed (the frame's projection
+// in place: pixel coordinates from the window's lower-left corner).
+void _gluiDrawSlider(const GLUIslider* slider);
 // Display handler of every slider window.
 void _gluiDisplay();
 

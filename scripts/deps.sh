@@ -12,7 +12,8 @@ run_packages=(g++ cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev li
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev xvfb libxtst-dev
   clang clang-format clang-tidy imagemagick libbenchmark-dev libxext-dev
   build-essential dpkg-dev debhelper fakeroot lintian man-db abigail-tools)
-bench_packages=("${test_packages[@]}")
+# The sliders' chart.
+bench_packages=("${test_packages[@]}" gnuplot-nox)
 
 case "${1:-test}" in
   run) wanted=("${run_packages[@]}") ;;

@@ -43,8 +43,28 @@ void glClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha) {
   }
 }
 
+// A colour given inside a primitive starts a new shape at the next vertex, so that every shape
+// has one colour: a batch of quads in several colours reads as one shape per colour.
+static void setColour(sim::Window* w, sim::Colour colour) {
+  w->colour = colour;
+  if (!state().inPrimitive) return;
+  if (!state().primitive.vertices.empty()) {
+    w->frame.push_back(state().primitive);
+    state().primitive.vertices.clear();
+  }
+  state().primitive.colour = colour;
+}
+
 void glColor3f(GLfloat red, GLfloat green, GLfloat blue) {
-  if (sim::Window* w = sim::currentFor("glColor3f")) w->colour = {red, green, blue};
+  if (sim::Window* w = sim::currentFor("glColor3f")) setColour(w, {red, green, blue});
+}
+
+void glColor3ub(GLubyte red, GLubyte green, GLubyte blue) {
+  // GL maps a byte b to b / 255.
+  constexpr float kByteSteps = 255.0f;
+  if (sim::Window* w = sim::currentFor("glColor3ub")) {
+    setColour(w, {red / kByteSteps, green / kByteSteps, blue / kByteSteps});
+  }
 }
 
 void glLineWidth(GLfloat width) {

@@ -1,0 +1,227 @@
+// The slider's picture on the real GL driver, pixel for pixel: the toolkit draws every ring, face
+// and grip line as a rectangle of whole pixels in a few batches of quads; these tests draw the
+// same picture the way it was first drawn, one line strip per ring, a rectangle per face and GL
+// lines for the grip, and compare the two over many sizes, knob places, both orientations, lit
+// and unlit. They run in this process against the binary's private Xvfb, reading back pixels with
+// glReadPixels.
+#include <GL/freeglut.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "glui/glui_internal.h"
+#include "x_server_environment.h"
+
+namespace {
+
+using glui_internal::kBevel;
+using glui_internal::kKnobBefore;
+using glui_internal::kKnobLength;
+
+// ---- the picture drawn with lines ------------------------------------------------------------
+
+struct Shade {
+  float red, green, blue;
+};
+
+constexpr Shade kRimDark = {0.275f, 0.2f, 0.2f};
+constexpr Shade kRimLight = {0.875f, 0.8f, 0.8f};
+constexpr float kRingStep = 1.0f / 15.0f;
+constexpr Shade kRaisedFace = {0.575f, 0.5f, 0.5f};
+constexpr Shade kSunkenFace = {0.475f, 0.3f, 0.3f};
+constexpr float kLitBoost = 0.15f;
+constexpr Shade kGripLight = {0.975f, 0.9f, 0.9f};
+constexpr Shade kGripDark = {0.175f, 0.1f, 0.1f};
+constexpr int kGripOffsets[] = {-3, 0, 3};
+constexpr int kGripInset = 5;
+
+void colour(Shade shade, float amount) {
+  glColor3f(shade.red + amount, shade.green + amount, shade.blue + amount);
+}
+
+void vertex(int x, int y) {
+  glVertex2f(static_cast<float>(x), static_cast<float>(y));
+}
+
+void embossWithLines(bool raised, bool lit, int x, int y, int width, int height) {
+  const float boost = lit ? kLitBoost : 0.0f;
+  for (int i = 0; i < kBevel; ++i) {
+    const float c = static_cast<float>(i) * kRingStep;
+    raised ? colour(kRimDark, c + boost) : colour(kRimLight, -(c + boost));
+    glBegin(GL_LINE_STRIP);
+    vertex(x + i + 1, y + i);
+    vertex(x + width - i - 1, y + i);
+    vertex(x + width - i - 1, y + height - i);
+    glEnd();
+  }
+  for (int i = 0; i < kBevel; ++i) {
+    const float c = static_cast<float>(i) * kRingStep;
+    raised ? colour(kRimLight, -c) : colour(kRimDark, c);
+    glBegin(GL_LINE_STRIP);
+    vertex(x + i, y + i);
+    vertex(x + i, y + height - i - 1);
+    vertex(x + width - i - 1, y + height - i - 1);
+    glEnd();
+  }
+  colour(raised ? kRaisedFace : kSunkenFace, boost);
+  glRectf(static_cast<float>(x + kBevel), static_cast<float>(y + kBevel),
+          static_cast<float>(x + width - kBevel), static_cast<float>(y + height - kBevel));
+}
+
+void gripWithLines(bool horizontal, int knob, int across, Shade shade, int shift) {
+  colour(shade, 0.0f);
+  glBegin(GL_LINES);
+  for (int offset : kGripOffsets) {
+    const int along = knob + offset + shift;
+    if (horizontal) {
+      vertex(along, kGripInset);
+      vertex(along, across - kGripInset);
+    } else {
+      vertex(kGripInset, along);
+      vertex(across - kGripInset, along);
+    }
+  }
+  glEnd();
+}
+
+void sliderWithLines(bool horizontal, bool lit, int length, int across, int knob) {
+  const int knobStart = knob - kKnobBefore;
+  if (horizontal) {
+    embossWithLines(false, false, 0, 0, length, across);
+    embossWithLines(true, lit, knobStart, kBevel, kKnobLength, across - 2 * kBevel);
+    gripWithLines(true, knob, across, kGripLight, 1);
+    gripWithLines(true, knob, across, kGripDark, 0);
+  } else {
+    embossWithLines(false, false, 0, 0, across, length);
+    embossWithLines(true, lit, kBevel, knobStart, across - 2 * kBevel, kKnobLength);
+    gripWithLines(false, knob, across, kGripDark, 1);
+    gripWithLines(false, knob, across, kGripLight, 0);
+  }
+}
+
+// ---- drawing and reading back ----------------------------------------------------------------
+
+// Side of the window both pictures are drawn in, above every case's sides.
+constexpr int kCanvas = 520;
+
+bool opened = false;
+
+void openCanvas() {
+  if (opened) return;
+  opened = true;
+  setenv("DISPLAY", xh::gServer.name.c_str(), 1);
+#ifdef WAVORIN_SANITIZED
+  // Mesa's driver stays loaded to the end, so that the leak check names it in what it keeps.
+  dlopen(WAVORIN_DRI_DRIVER, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+#endif
+  int argc = 1;
+  char name[] = "slider_drawing_test";
+  char* argv[] = {name, nullptr};
+  glutInit(&argc, argv);
+  glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
+  glutInitWindowSize(kCanvas, kCanvas);
+  glutCreateWindow("slider drawing");
+  glutDisplayFunc([] {});
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+}
+
+// Clears the window's corner of `width` by `height` with the slider's projection, lets `draw`
+// draw, and reads the pixels back, bottom row first.
+template <typename Draw>
+std::vector<unsigned char> picture(int width, int height, Draw draw) {
+  glViewport(0, 0, width, height);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluOrtho2D(0, width, 0, height);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glClear(GL_COLOR_BUFFER_BIT);
+  draw();
+  std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+// ---- cases -----------------------------------------------------------------------------------
+
+struct Orientation {
+  bool horizontal;
+  bool lit;
+};
+
+// Sides across the track: none to spare for the knob, the grip's insets crossing, usual ones.
+constexpr int kAcross[] = {1, 2, 5, 6, 7, 10, 11, 16, 20, 24, 33};
+// Track lengths: shorter than the knob, about the length that leaves it no travel, usual ones.
+constexpr int kLengths[] = {1, 20, 48, 49, 50, 51, 69, 120, 333, 500};
+// Where the knob stands on its travel.
+constexpr float kFractions[] = {0.0f, 0.25f, 0.5f, 1.0f};
+
+class SliderDrawing : public ::testing::TestWithParam<Orientation> {
+ protected:
+  // The connection closes before the private server stops.
+  static void TearDownTestSuite() {
+    if (opened) glutExit();
+    opened = false;
+  }
+};
+
+TEST_P(SliderDrawing, MatchesTheLineDrawingPixelForPixel) {
+  ASSERT_NE(xh::gServer.display, nullptr);
+  openCanvas();
+  const Orientation o = GetParam();
+  int cases = 0;
+  for (int across : kAcross) {
+    for (int length : kLengths) {
+      for (float fraction : kFractions) {
+        GLUIslider slider = {};
+        slider.type = o.horizontal ? GLUI_HORIZONTAL : GLUI_VERTICAL;
+        slider.length = length;
+        slider.lit = o.lit;
+        // Half the cases with the side across requested, half relative and taken as placed.
+        const int requested = cases % 2 == 0 ? across : -1;
+        slider.win_w = o.horizontal ? length : requested;
+        slider.win_h = o.horizontal ? requested : length;
+        slider.placed_w = o.horizontal ? length : across;
+        slider.placed_h = o.horizontal ? across : length;
+        slider.knob = glui_internal::_gluiKnobPosition(&slider, fraction);
+        glui_internal::_gluiConstrainKnob(&slider);
+        ++cases;
+
+        const int width = slider.placed_w;
+        const int height = slider.placed_h;
+        const std::vector<unsigned char> expected = picture(width, height, [&] {
+          sliderWithLines(o.horizontal, o.lit, length, across, slider.knob);
+        });
+        const std::vector<unsigned char> drawn =
+            picture(width, height, [&] { glui_internal::_gluiDrawSlider(&slider); });
+        ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        size_t differing = 0;
+        size_t first = 0;
+        for (size_t i = 0; i < expected.size(); i += 3) {
+          if (expected[i] == drawn[i] && expected[i + 1] == drawn[i + 1] &&
+              expected[i + 2] == drawn[i + 2]) {
+            continue;
+          }
+          if (differing++ == 0) first = i / 3;
+        }
+        EXPECT_EQ(differing, 0u) << width << " x " << height << ", knob " << slider.knob
+                                 << ": first at (" << first % static_cast<size_t>(width) << ", "
+                                 << first / static_cast<size_t>(width) << ") from the lower left";
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, SliderDrawing,
+                         ::testing::Values(Orientation{true, false}, Orientation{true, true},
+                                           Orientation{false, false}, Orientation{false, true}),
+                         [](const ::testing::TestParamInfo<Orientation>& info) {
+                           return std::string(info.param.horizontal ? "Horizontal" : "Vertical") +
+                                  (info.param.lit ? "Lit" : "Unlit");
+                         });
+
+}  // namespace
