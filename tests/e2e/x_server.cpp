@@ -22,6 +22,9 @@ namespace {
 constexpr int kDisplayFd = 3;
 // Colour depth of the private server's screen.
 constexpr const char* kScreenDepth = "24";
+// How long a server asked to end may take before it is killed, and how often that is looked at.
+constexpr int kServerEndTimeoutMs = 5000;
+constexpr int kServerEndPollMs = 10;
 
 bool pathExists(const std::string& path) {
   struct stat info;
@@ -118,8 +121,18 @@ void stopXServer(XServer* server) {
   if (server->display) XCloseDisplay(server->display);
   server->display = nullptr;
   if (server->pid > 0) {
+    // A server that does not end when asked is killed: the suite's own end must not hang on it.
     kill(server->pid, SIGTERM);
-    waitpid(server->pid, nullptr, 0);
+    int waited = 0;
+    while (waitpid(server->pid, nullptr, WNOHANG) == 0) {
+      if (waited >= kServerEndTimeoutMs) {
+        kill(server->pid, SIGKILL);
+        waitpid(server->pid, nullptr, 0);
+        break;
+      }
+      usleep(kServerEndPollMs * 1000);
+      waited += kServerEndPollMs;
+    }
   }
   server->pid = -1;
 }
