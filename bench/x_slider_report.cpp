@@ -103,7 +103,7 @@ std::string reportOf(const std::vector<CountResults>& results, const std::string
   std::string text =
       "\n## What a slider costs\n\n"
       "Measured by `scripts/bench.sh` on " +
-      date + ", on a machine with " + cores + " cores shared with other builds and tests (" + load +
+      date + ", on a machine with " + cores + " cores (" + load +
       "), Release build, private Xvfb, Mesa llvmpipe. "
       "`bench/bench_sliders N` opens one 1600 × 1000 window holding N vertical glui sliders of "
       "20 × 115 pixels, 66 to a row, each of a height relative to the window's "
