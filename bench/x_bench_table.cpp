@@ -1,8 +1,6 @@
 // The performance table: one row per figure of the real programs, from what the drivers measured.
 #include <unistd.h>
 
-#include <cstdio>
-
 #include "x_bench.h"
 
 namespace xb {
@@ -159,16 +157,6 @@ void addRepeatRows(const Measured& m, std::vector<TableRow>* rows) {
 }
 
 }  // namespace
-
-std::string format(const char* pattern, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, pattern, value);
-  return text;
-}
-
-std::string metText(bool met) {
-  return met ? "met" : "**not met**";
-}
 
 static std::string tableOf(const std::vector<TableRow>& rows) {
   std::string text = "| Measure | Program | Floor | Program / floor | Target | Met |\n";

@@ -8,17 +8,9 @@ namespace xs {
 
 namespace {
 
+using xb::format;
 using xb::median;
-
-std::string format(const char* pattern, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, pattern, value);
-  return text;
-}
-
-std::string metText(bool met) {
-  return met ? "met" : "**not met**";
-}
+using xb::metText;
 
 // ---- targets ---------------------------------------------------------------------------------
 
