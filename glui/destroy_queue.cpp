@@ -11,7 +11,6 @@
 // record of its windows, for the freeglut versions whose layout it knows, as glutGet(GLUT_VERSION)
 // gives them; with any other GLUT it says no, and gluiDestroySlider destroys as it always did.
 #include <GL/freeglut.h>
-#include <dlfcn.h>
 
 #include "glui/glui_internal.h"
 
@@ -57,7 +56,7 @@ const StructureHead* windowRecords() {
   static const StructureHead* records = nullptr;
   if (looked) return records;
   looked = true;
-  void* symbol = dlsym(RTLD_DEFAULT, kStructureName);
+  const void* symbol = _gluiExportedData(kStructureName);
   if (!symbol) return records;
   const int version = glutGet(GLUT_VERSION);
   if (version >= kKnownVersionsFrom && version <= kKnownVersionsTo) {

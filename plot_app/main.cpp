@@ -1,8 +1,6 @@
 // Wavorin: plots sin(pi x) / (pi x) with a slider along the top edge that pans the visible slice.
 #include <GL/glut.h>
 
-#include <cstdio>
-
 #include "plot_app/guard.h"
 #include "plot_app/plot.h"
 #include "plot_app/window_loss.h"
@@ -12,7 +10,7 @@ int main(int argc, char** argv) {
   endOnXError();
   keepOnWhenTheReaderLeaves();
   // Each narration line reaches a pipe as it happens.
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  bufferStandardOutputByLine();
   endOnLostWindow(openPlotWindow(&argc, argv));
   glutMainLoop();
   return 0;

@@ -111,6 +111,8 @@ void display() {
   const PlotView view = plotView(windowWidth, windowHeight, sliderValue);
   glViewport(view.left, view.bottom, view.width, view.height);
   std::printf("worldWidth = %f\n", view.worldWidth);
+  // Each line goes out whole as it happens, also where standard output cannot be line-buffered.
+  std::fflush(stdout);
 
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -128,11 +130,13 @@ void reshape(int width, int height) {
   windowWidth = width;
   windowHeight = height;
   std::printf("We got a \"reshape(%d, %d)\" event\n", width, height);
+  std::fflush(stdout);
   gluiReshape(width, height);
 }
 
 void slider(float value) {
   sliderValue = value;
   std::printf("We got a \"slider(%f)\" event\n", value);
+  std::fflush(stdout);
   glutPostRedisplay();
 }
