@@ -117,8 +117,10 @@ fi
 echo "windows: building the toolkit, the program and the examples"
 project_flags=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain"
   -DCMAKE_PREFIX_PATH="$deps" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+# Its compile database lets scripts/lint.sh check the Windows files.
 cmake -S . -B "$out/shared" "${project_flags[@]}" -DBUILD_SHARED_LIBS=ON \
-  -DWAVORIN_SKIP_SUITES="header;e2e;random;stress;package" >/dev/null
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DWAVORIN_SKIP_SUITES="header;e2e;random;stress;package" \
+  >/dev/null
 cmake --build "$out/shared" -j "$jobs"
 cmake -S . -B "$out/static" "${project_flags[@]}" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
   -DWAVORIN_INSTALL=OFF >/dev/null

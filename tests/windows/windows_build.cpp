@@ -26,7 +26,9 @@ std::string onPath(const std::string& name) {
   const char* path = std::getenv("PATH");
   std::stringstream folders(path ? path : "");
   for (std::string folder; std::getline(folders, folder, ':');) {
-    const std::string file = folder + "/" + name;
+    std::string file = folder;
+    file += "/";
+    file += name;
     if (access(file.c_str(), X_OK) == 0) return file;
   }
   return name;
