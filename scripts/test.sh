@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: unit and end-to-end, in a normal build and in a build
 # with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, after the lint checks. The
-# toolkit and the program are also built with clang, as a shared library, warnings as errors.
+# toolkit and the program are also built with clang, as a shared library, warnings as errors, and
+# cross-built for Windows, whose tests run last, under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,8 @@ cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=c
   -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF -DBUILD_SHARED_LIBS=ON \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-clang -j "$jobs"
+# The Windows build's compile database lets lint check the Windows files too.
+scripts/windows.sh
 # Lint first: it fails fast, and leaves the tests' summary as the last lines.
 if [ -x scripts/lint.sh ]; then
   scripts/lint.sh build
@@ -29,3 +32,5 @@ export LSAN_OPTIONS="print_suppressions=0"
 [ -f "$supp/lsan.supp" ] && LSAN_OPTIONS+=":suppressions=$supp/lsan.supp"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
+
+scripts/windows.sh test
