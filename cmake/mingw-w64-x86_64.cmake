@@ -1,12 +1,13 @@
 # Cross-building for 64-bit Windows with Debian's (or Ubuntu's) mingw-w64, the packages
 # g++-mingw-w64-x86-64 and its -posix compilers:
 #
-#   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-#     -DCMAKE_PREFIX_PATH=/path/to/windows/prefix
+#   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=/path/to/wavorin/cmake/mingw-w64-x86_64.cmake \
+#     -DCMAKE_PREFIX_PATH="/path/to/wavorin/build-windows;/path/to/wavorin/build-windows/deps"
 #
-# CMAKE_PREFIX_PATH names the folders that hold the Windows builds of the dependencies (freeglut's
-# include/ and lib/, the toolkit's lib/cmake/glui); only they and mingw-w64's own folder are
-# searched, never the build machine's /usr, whose Linux headers and libraries would not link.
+# both as absolute paths. CMAKE_PREFIX_PATH names the folders that hold the Windows builds of the
+# dependencies (freeglut's include/ and lib/, the toolkit's lib/cmake/glui); only they and
+# mingw-w64's own folder are searched, never the build machine's /usr, whose Linux headers and
+# libraries would not link.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
