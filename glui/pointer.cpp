@@ -49,6 +49,8 @@ static void wheelNotch(GLUIslider* slider, int button) {
 void _gluiMouse(int button, int state, int x, int y) {
   GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
+  // A disabled slider answers no button: its presses, releases and notches change nothing.
+  if (slider->disabled) return;
   // A notch comes as a press and a release; the release means nothing.
   if (isWheel(button)) {
     if (state == GLUT_DOWN) wheelNotch(slider, button);
@@ -76,6 +78,9 @@ void _gluiMouse(int button, int state, int x, int y) {
   // number when it fires and ends, so one click pages once and a later hold repeats on its own
   // time. Unsigned arithmetic wraps without overflow.
   _gluiPresses = static_cast<int>(static_cast<unsigned>(_gluiPresses) + 1u);
+  // A press gives the slider the keys, and tells a pointer user's sliders to show no focus.
+  _gluiHideRings();
+  _gluiFocus(slider, false);
 
   const int side = _gluiHitKnob(slider, x, y);
   if (side == 0) {
@@ -98,11 +103,13 @@ void _gluiMotion(int x, int y) {
   const bool horizontal = slider->type == GLUI_HORIZONTAL;
   const int p = horizontal ? x : y;
   int& anchor = horizontal ? _gluiX : _gluiY;
-  const int highest = slider->length - kDragEndMargin;
-  if (anchor <= kBevel) anchor = kBevel + 1;
+  const int scale = _gluiScaleNow();
+  const int lowest = _gluiScaled(kBevel, scale);
+  const int highest = slider->length - _gluiScaled(kDragEndMargin, scale);
+  if (anchor <= lowest) anchor = lowest + 1;
   if (anchor > highest) anchor = highest;
   // Near the track's ends the knob holds still, but a pointer coming back moves it at once.
-  if (kBevel < p && p < highest) {
+  if (lowest < p && p < highest) {
     if (slider->steps > 0) {
       _gluiDragSteps(slider, p - anchor);
     } else {
@@ -120,7 +127,7 @@ void _gluiPassive(int x, int y) {
   GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
   _gluiConvertY(slider, &y);
-  slider->lit = _gluiHitKnob(slider, x, y) == 0;
+  slider->lit = !slider->disabled && _gluiHitKnob(slider, x, y) == 0;
   // Against the last frame, not the last motion: a release clears the highlight without a frame.
   if (slider->lit != slider->shown_lit) glutPostRedisplay();
 }
