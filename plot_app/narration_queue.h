@@ -19,15 +19,15 @@ constexpr int kExitFlushMs = 1000;
 
 // Lines on their way from the event loop to the writer thread.
 struct NarrationQueue {
-  std::mutex lock;                   // guards every field below
-  std::condition_variable wake;      // the writer's: lines wait, or drops are to be reported
-  std::condition_variable settled;   // a flush's: nothing waits any more, or the reader is gone
-  std::string waiting;               // whole lines not yet taken by the writer
-  size_t inFlight = 0;               // bytes taken by the writer and not yet written
-  size_t bound = kNarrationBound;    // most bytes waiting and in flight together
-  unsigned long dropped = 0;         // lines dropped past the bound and not yet reported
-  bool reporting = false;            // the writer is writing the report of dropped lines
-  bool gone = false;                 // the reader left for good: lines are discarded
+  std::mutex lock;                  // guards every field below
+  std::condition_variable wake;     // the writer's: lines wait, or drops are to be reported
+  std::condition_variable settled;  // a flush's: nothing waits any more, or the reader is gone
+  std::string waiting;              // whole lines not yet taken by the writer
+  size_t inFlight = 0;              // bytes taken by the writer and not yet written
+  size_t bound = kNarrationBound;   // most bytes waiting and in flight together
+  unsigned long dropped = 0;        // lines dropped past the bound and not yet reported
+  bool reporting = false;           // the writer is writing the report of dropped lines
+  bool gone = false;                // the reader left for good: lines are discarded
 };
 
 // ---- the queue -------------------------------------------------------------------------------
