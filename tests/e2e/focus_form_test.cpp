@@ -171,6 +171,13 @@ class FocusForm : public ::testing::Test {
     return image;
   }
 
+  // The pixels of every row's slider, the first row's first.
+  std::vector<xh::Image> sliders() {
+    std::vector<xh::Image> all(kRows);
+    for (int row = 0; row < kRows; ++row) all[static_cast<size_t>(row)] = slider(row);
+    return all;
+  }
+
   // Waits until a row's slider shows `expected`; the difference left when it does not.
   std::string waitForPicture(int row, const xh::Image& expected) {
     std::string left;
@@ -283,8 +290,7 @@ TEST_F(FocusForm, ADisabledSliderIsGreyAndDeafAndEnabledAgainDrawsAsOneNeverDisa
 
 TEST_F(FocusForm, AtScaleTwoFromTheEnvironmentEachSliderIsTheScaleOnePictureEnlarged) {
   ASSERT_NO_FATAL_FAILURE(start("", 1));
-  std::vector<xh::Image> small;
-  for (int row = 0; row < kRows; ++row) small.push_back(slider(row));
+  const std::vector<xh::Image> small = sliders();
   stop();
   ASSERT_NO_FATAL_FAILURE(start("2", 2));
   for (int row = 0; row < kRows; ++row) {
@@ -295,8 +301,7 @@ TEST_F(FocusForm, AtScaleTwoFromTheEnvironmentEachSliderIsTheScaleOnePictureEnla
 
 TEST_F(FocusForm, AtScaleTwoFromTheProgramEachSliderIsTheScaleOnePictureEnlarged) {
   ASSERT_NO_FATAL_FAILURE(start("", 1));
-  std::vector<xh::Image> small;
-  for (int row = 0; row < kRows; ++row) small.push_back(slider(row));
+  const std::vector<xh::Image> small = sliders();
   ASSERT_TRUE(xh::typeKey(display, "s"));
   expectLines({"scale 2"});
   ASSERT_NO_FATAL_FAILURE(waitForForm(2));
