@@ -3,6 +3,7 @@
 // system's -geometry option.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -177,18 +178,54 @@ TEST_F(Lost, ConnectionKilledDuringADragEndsTheProgramAtOnce) {
 
 // ---- window-system options -------------------------------------------------------------------
 
-// -geometry sets the window's first size and place, over the program's own defaults.
-TEST_F(Lost, GeometryOptionSetsTheWindowsSizeAndPlace) {
-  constexpr int kWidth = 300, kHeight = 200, kX = 50, kY = 60;
-  ASSERT_NO_FATAL_FAILURE(start({"-geometry", "300x200+50+60"}));
+struct GeometryCase {
+  const char* value;        // of -geometry
+  int x, y, width, height;  // where the window opens, on the screen
+};
+
+void PrintTo(const GeometryCase& geometry, std::ostream* out) {
+  *out << "\"" << geometry.value << "\"";
+}
+
+// Each form X reads, and one it cannot: what the value gives, over the program's own defaults.
+const GeometryCase kGeometryCases[] = {
+    {"300x200+50+60", 50, 60, 300, 200},
+    {"+100+100", 100, 100, kStartWidth, kStartHeight},
+    {"+0+0", 0, 0, kStartWidth, kStartHeight},
+    {"-0-0", xh::kScreenWidth - kStartWidth, xh::kScreenHeight - kStartHeight, kStartWidth,
+     kStartHeight},
+    {"x300", kWindowX, kWindowY, kStartWidth, 300},
+    {"200x100", kWindowX, kWindowY, 200, 100},
+    {"abc", kWindowX, kWindowY, kStartWidth, kStartHeight},
+};
+
+class GeometryOption : public Lost, public ::testing::WithParamInterface<GeometryCase> {};
+
+// -geometry sets the window's first size and place, and the program starts with every form.
+TEST_P(GeometryOption, SetsWhatItGivesOverTheDefaults) {
+  const GeometryCase& geometry = GetParam();
+  ASSERT_NO_FATAL_FAILURE(start({"-geometry", geometry.value}));
   ASSERT_FALSE(lines_.empty());
-  EXPECT_EQ(lines_[0], reshapeLine(kWidth, kHeight));
+  EXPECT_EQ(lines_[0], reshapeLine(geometry.width, geometry.height));
   xh::Geometry main;
   ASSERT_TRUE(xh::windowGeometry(display_, window_, &main));
-  EXPECT_EQ(main.rootX, kX);
-  EXPECT_EQ(main.rootY, kY);
-  EXPECT_EQ(main.width, kWidth);
-  EXPECT_EQ(main.height, kHeight);
+  EXPECT_EQ(main.rootX, geometry.x);
+  EXPECT_EQ(main.rootY, geometry.y);
+  EXPECT_EQ(main.width, geometry.width);
+  EXPECT_EQ(main.height, geometry.height);
+  EXPECT_TRUE(xh::isAlive(&program_)) << "stderr: " << program_.errText;
+  EXPECT_EQ(program_.errText, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, GeometryOption, ::testing::ValuesIn(kGeometryCases),
+                         [](const ::testing::TestParamInfo<GeometryCase>& info) {
+                           std::string name;
+                           for (const char* c = info.param.value; *c; ++c) {
+                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c
+                                     : *c == '+'                                  ? 'p'
+                                                                                  : 'm';
+                           }
+                           return name;
+                         });
 
 }  // namespace
