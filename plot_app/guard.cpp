@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "plot_app/narration.h"
+
 namespace {
 
 // ---- constants -------------------------------------------------------------------------------
@@ -140,6 +142,7 @@ int printAndEnd(Display* display, XErrorEvent* event) {
   std::fputs("\n", stderr);
   // A request the server does not implement has done nothing: Xlib reports it and goes on too.
   if (event->error_code == BadImplementation) return 0;
+  finishNarration();
   _exit(kXErrorStatus);
 }
 

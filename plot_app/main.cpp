@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "plot_app/guard.h"
+#include "plot_app/narration.h"
 #include "plot_app/plot.h"
 #include "plot_app/window_loss.h"
 
@@ -11,8 +12,10 @@ int main(int argc, char** argv) {
   openStandardDescriptors();
   endOnXError();
   keepOnWhenTheReaderLeaves();
-  // Each narration line reaches a pipe as it happens.
+  // The narration goes through its own writer; the toolkit's own lines on standard output reach
+  // a pipe as they happen.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  startNarration();
   endOnLostWindow(openPlotWindow(&argc, argv));
   glutMainLoop();
   return 0;

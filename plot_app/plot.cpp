@@ -4,10 +4,10 @@
 #include <GL/glut.h>
 
 #include <cmath>
-#include <cstdio>
 
 #include "glui/glui.h"
 #include "plot_app/idle_trim.h"
+#include "plot_app/narration.h"
 
 int windowWidth = 0;
 int windowHeight = 0;
@@ -110,7 +110,7 @@ void display() {
   glClear(GL_COLOR_BUFFER_BIT);
   const PlotView view = plotView(windowWidth, windowHeight, sliderValue);
   glViewport(view.left, view.bottom, view.width, view.height);
-  std::printf("worldWidth = %f\n", view.worldWidth);
+  narrate("worldWidth = %f\n", view.worldWidth);
 
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -127,12 +127,12 @@ void display() {
 void reshape(int width, int height) {
   windowWidth = width;
   windowHeight = height;
-  std::printf("We got a \"reshape(%d, %d)\" event\n", width, height);
+  narrate("We got a \"reshape(%d, %d)\" event\n", width, height);
   gluiReshape(width, height);
 }
 
 void slider(float value) {
   sliderValue = value;
-  std::printf("We got a \"slider(%f)\" event\n", value);
+  narrate("We got a \"slider(%f)\" event\n", value);
   glutPostRedisplay();
 }

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "plot_app/narration.h"
+
 namespace {
 
 // ---- constants -------------------------------------------------------------------------------
@@ -47,6 +49,7 @@ Bool watchDestroyNotify(Display* display, XEvent* event, xEvent* wire) {
     // Nothing of the program is left to tear down; freeglut's clean-up would reach for the window.
     const ssize_t written = write(STDERR_FILENO, kWindowLost, sizeof kWindowLost - 1);
     static_cast<void>(written);
+    finishNarration();
     _exit(kLostStatus);
   }
   return converted;
@@ -73,6 +76,7 @@ int reportLostConnection(Display* display) {
                  "      after %lu requests (%lu known processed) with %d events remaining.\r\n",
                  NextRequest(display) - 1, LastKnownRequestProcessed(display), QLength(display));
   }
+  finishNarration();
   _exit(kLostStatus);
 }
 
