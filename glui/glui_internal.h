@@ -37,6 +37,7 @@ struct GLUIslider {
   int parent_h;             // the parent's height the slider was last placed for; -1 unknown
   int shown_lit;            // the highlight the last frame drew: hover redraws when it changes
   GLUIframe projected;      // window size the viewport and projection were last set for
+  int held_knob;            // knob position `percent` was kept at: an event leaving it reports it
   int disabled;             // 1 while gluiSetSliderEnabled has the slider disabled
   int focused;              // 1 while the slider has its top-level window's keys
   int ring;                 // 1 while the focus shows: it came from the keyboard, not a press
@@ -66,6 +67,12 @@ constexpr int kNoTravelLength = kKnobMin + kKnobEndGap;
 constexpr double kPagesPerTrack = 25.0;
 // Pixels at the track's end where a drag stops following the pointer.
 constexpr int kDragEndMargin = 6;
+// First pixel along the track where a drag follows the pointer, at scale 1: the hot zone's start
+// edge, one past the rim (which scales; the one pixel past it does not).
+constexpr int kDragZoneStart = kBevel + 1;
+// Pixels from the hot zone's last pixel, its end edge, to the track's end, at scale 1: one more
+// than the end's margin.
+constexpr int kDragZoneEndGap = kDragEndMargin + 1;
 // Delay in milliseconds from a press beside the knob to its first repeated page.
 constexpr unsigned kRepeatDelayMs = 500;
 // Delay in milliseconds between repeated pages while the button stays down.
@@ -180,9 +187,10 @@ void _gluiConvertY(const GLUIslider* slider, int* y);
 // Moves the knob one page toward the start (direction -1) or the end (+1), constrained; a stepped
 // slider's page is in whole steps.
 void _gluiPageKnob(GLUIslider* slider, int direction);
-// After the user moved the knob: keeps its fraction, redraws the slider and calls its callback
-// (gluiChangeFunc's, else the creation's) with the parent current; a stepped slider calls it only
-// when its fraction changed. The callback may remove the slider: touch it no more afterwards.
+// After a user's event: keeps the knob's fraction when the knob moved (the fraction held when it
+// did not), redraws the slider and calls its callback (gluiChangeFunc's, else the creation's)
+// with the parent current; a stepped slider calls it only when its fraction changed. The callback
+// may remove the slider: touch it no more afterwards.
 void _gluiReportChange(GLUIslider* slider);
 
 // ---- steps -----------------------------------------------------------------------------------

@@ -13,8 +13,10 @@ void _gluiReportChange(GLUIslider* slider) {
     const float percent = _gluiStepFraction(slider->step, slider->steps);
     if (percent == slider->percent) return;
     slider->percent = percent;
-  } else {
+  } else if (slider->knob != slider->held_knob) {
+    // An event that leaves the knob where it was tells the fraction held, exactly.
     slider->percent = _gluiKnobPercent(slider);
+    slider->held_knob = slider->knob;
   }
   glutSetWindow(slider->parent);
   if (slider->change) {
@@ -101,21 +103,25 @@ void _gluiMotion(int x, int y) {
   _gluiConvertY(slider, &y);
 
   const bool horizontal = slider->type == GLUI_HORIZONTAL;
-  const int p = horizontal ? x : y;
   int& anchor = horizontal ? _gluiX : _gluiY;
+  // The knob follows the pointer within the hot zone; a pointer beyond it counts as at its edge,
+  // so a quick flick goes as far as a slow drag, the pointer's moves beyond move nothing more, and
+  // a pointer coming back moves the knob at once.
   const int scale = _gluiScaleNow();
-  const int lowest = _gluiScaled(kBevel, scale);
-  const int highest = slider->length - _gluiScaled(kDragEndMargin, scale);
-  if (anchor <= lowest) anchor = lowest + 1;
-  if (anchor > highest) anchor = highest;
-  // Near the track's ends the knob holds still, but a pointer coming back moves it at once.
-  if (lowest < p && p < highest) {
+  const int first = _gluiScaled(kBevel, scale) + (kDragZoneStart - kBevel);
+  const int last =
+      slider->length - _gluiScaled(kDragEndMargin, scale) - (kDragZoneEndGap - kDragEndMargin);
+  if (first <= last) {
+    if (anchor < first) anchor = first;
+    if (anchor > last) anchor = last;
+    const int p = horizontal ? x : y;
+    const int at = p < first ? first : p > last ? last : p;
     if (slider->steps > 0) {
-      _gluiDragSteps(slider, p - anchor);
+      _gluiDragSteps(slider, at - anchor);
     } else {
-      slider->knob += p - anchor;
+      slider->knob += at - anchor;
     }
-    anchor = p;
+    anchor = at;
   }
   _gluiConstrainKnob(slider);
   _gluiReportChange(slider);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "glui/glui.h"
+#include "plot_app/geometry.h"
 #include "plot_app/idle_trim.h"
 #include "plot_app/narration.h"
 
@@ -94,11 +95,17 @@ float sinc(float x) {
 // ---- start-up ------------------------------------------------------------------------------
 
 int openPlotWindow(int* argc, char** argv) {
-  // The defaults come first, so that the window system's options (-geometry) override them.
-  glutInitWindowSize(kWindowWidth, kWindowHeight);
-  glutInitWindowPosition(kWindowX, kWindowY);
+  // The window system would read -geometry itself, and leave what the value does not give
+  // undefined: the program takes the option and places the window from it over its defaults.
+  const char* geometry = takeGeometryOption(argc, argv);
   glutInit(argc, argv);
   glutInitDisplayMode(GLUT_DOUBLE);
+  WindowPlace place = {kWindowX, kWindowY, kWindowWidth, kWindowHeight};
+  if (geometry) {
+    place = placeWindow(geometry, place, glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
+  }
+  glutInitWindowSize(place.width, place.height);
+  glutInitWindowPosition(place.x, place.y);
   const int window = glutCreateWindow("Wavorin v4");
   glutDisplayFunc(display);
   glutReshapeFunc(reshape);

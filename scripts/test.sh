@@ -2,6 +2,8 @@
 # Builds everything and runs every test: unit and end-to-end, in a normal build and in a build
 # with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, after the lint checks. The
 # toolkit and the program are also built with clang, as a shared library, warnings as errors.
+# Then the unit, end-to-end, random and stress suites run again against the other freeglut
+# releases (scripts/freeglut_matrix.sh; FREEGLUT_SOURCES names the folder of their sources).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,3 +31,5 @@ export LSAN_OPTIONS="print_suppressions=0"
 [ -f "$supp/lsan.supp" ] && LSAN_OPTIONS+=":suppressions=$supp/lsan.supp"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
+
+scripts/freeglut_matrix.sh "$jobs"

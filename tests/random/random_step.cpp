@@ -48,12 +48,11 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       world->dragging = side == 0 ? event.slider : -1;
       world->paging = side == 0 ? -1 : event.slider;
       world->focused = event.slider;
+      world->fractions[s] = modelReported(world->fractions[s], knobs[s], knob, slider->length);
       if (world->withCallback[s]) {
-        dues.push_back({event.slider, slider->length >= kShortestTravelTrack,
-                        modelFraction(knob, slider->length)});
+        dues.push_back({event.slider, slider->length >= kShortestTravelTrack, world->fractions[s]});
       }
       knobs[s] = knob;
-      world->fractions[s] = modelFraction(knob, slider->length);
       ++world->presses;
       if (side != 0) ++world->chains;
       if (_gluiHit != (side == 0 ? slider : nullptr)) failure << "the press left _gluiHit wrong; ";
@@ -77,11 +76,12 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       sim::drag(event.x, event.y);
       if (dragged) {
         const int d = indexOf(*world, dragged);
-        knobs[static_cast<size_t>(d)] = dragged->knob;
-        world->fractions[static_cast<size_t>(d)] = modelFraction(dragged->knob, dragged->length);
-        if (world->withCallback[static_cast<size_t>(d)]) {
-          dues.push_back({d, dragged->length >= kShortestTravelTrack,
-                          modelFraction(dragged->knob, dragged->length)});
+        const auto at = static_cast<size_t>(d);
+        world->fractions[at] =
+            modelReported(world->fractions[at], knobs[at], dragged->knob, dragged->length);
+        knobs[at] = dragged->knob;
+        if (world->withCallback[at]) {
+          dues.push_back({d, dragged->length >= kShortestTravelTrack, world->fractions[at]});
         }
       }
       break;
@@ -145,10 +145,10 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       if (event.kind == Kind::kWheel && world->grabbed >= 0) ++coverage->notchesWhileHeld;
       if (event.kind == Kind::kSpecial && moves) ++coverage->sliderKeys;
       if (moves) {
+        world->fractions[s] = modelReported(world->fractions[s], knobs[s], knob, length);
         knobs[s] = knob;
-        world->fractions[s] = modelFraction(knob, length);
         if (world->withCallback[s]) {
-          dues.push_back({index, length >= kShortestTravelTrack, modelFraction(knob, length)});
+          dues.push_back({index, length >= kShortestTravelTrack, world->fractions[s]});
         }
       }
       break;

@@ -24,6 +24,10 @@ struct Point {
   float x, y;
 };
 
+// The screen's size, as glutGet(GLUT_SCREEN_WIDTH) and glutGet(GLUT_SCREEN_HEIGHT) give it.
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+
 // Drawing mode of a shape made by glRectf, beside GL_LINES and GL_LINE_STRIP.
 constexpr GLenum kRect = 0x7fff;
 

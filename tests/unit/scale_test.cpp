@@ -127,10 +127,12 @@ TEST_F(AtScaleTwo, TheKnobsReachHotZoneAndKeyStepAreTwiceAsLarge) {
 TEST_F(AtScaleTwo, ADragStopsFollowingWithinTwiceTheMarginsOfTheEnds) {
   gluiSetSlider(strip, 0.5f);
   sim::press(strip, 617, 20);
-  sim::drag(5, 20);  // within 6 pixels of the start: the pointer moves nothing
-  EXPECT_EQ(record(strip)->knob, 617);
-  sim::drag(100, 20);  // from the last place it moved the knob
-  EXPECT_EQ(record(strip)->knob, 100);
+  // Within 6 pixels of the start the pointer counts as at the zone's edge, 7, where a scale-1
+  // drag would follow it to 5.
+  sim::drag(5, 20);
+  EXPECT_EQ(record(strip)->knob, 46);
+  sim::drag(100, 20);  // 93 pixels from that edge
+  EXPECT_EQ(record(strip)->knob, 139);
   sim::release(100, 20);
 }
 
