@@ -277,6 +277,8 @@ int glutGet(GLenum query) {
   }
   sim::Window* w = sim::currentFor("glutGet");
   if (!w) return 0;
+  // The client knows a window's parent without asking the server.
+  if (query == GLUT_WINDOW_PARENT) return w->parent;
   if (query != GLUT_WINDOW_WIDTH && query != GLUT_WINDOW_HEIGHT) {
     sim::refuse("glutGet of a query the simulation does not answer");
     return 0;
