@@ -67,7 +67,7 @@ int _gluiCreateSliderWindow(int parent, int x, int y, int width, int height) {
   const int window = glutCreateSubWindow(parent, x, y, width, height);
   applySettings(program);
   if (window == 0) {
-    std::printf("glui: no window %d to hold a slider\n", parent);
+    std::fprintf(stderr, "glui: no window %d to hold a slider\n", parent);
     return 0;
   }
   if (!drawsImmediateMode()) {

@@ -1,6 +1,6 @@
 // Whether freeglut is about to destroy a window already.
 //
-// freeglut 3.4's glutDestroyWindow only queues the window; the end of the event loop's pass
+// freeglut's glutDestroyWindow only queues the window; the end of the event loop's pass
 // destroys the queue, each window with its subwindows. A window queued twice, or a subwindow
 // queued after its parent, is then freed twice and freeglut crashes. So a slider whose window, or
 // one of whose ancestors, the program has queued already must not be queued again: it goes with
@@ -18,7 +18,7 @@ namespace glui_internal {
 
 namespace {
 
-// ---- freeglut 3.4's records, as far as they are read here ------------------------------------
+// ---- freeglut's records, as far as they are read here -----------------------------------------
 
 struct Node {  // a link of freeglut's lists
   Node* next;
@@ -44,9 +44,14 @@ struct StructureHead {  // the start of freeglut's record of all windows
 
 // ---- constants -------------------------------------------------------------------------------
 
-// The freeglut versions whose records these are, 3.4.x, as glutGet(GLUT_VERSION) numbers them.
-constexpr int kKnownVersionsFrom = 30400;
-constexpr int kKnownVersionsTo = 30499;
+// The freeglut versions whose records begin so, as glutGet(GLUT_VERSION) numbers them: the
+// releases from 3.0 to 3.8. Built outside its source folder, 3.2.2 calls itself 3.0.0: its
+// sources ship a version header of 3.0 that wins over the one its build writes.
+struct VersionRange {
+  int from, to;
+};
+constexpr VersionRange kKnownVersions[] = {
+    {30000, 30099}, {30200, 30299}, {30400, 30499}, {30600, 30699}, {30800, 30899}};
 // The exported name of freeglut's record of its windows.
 constexpr const char* kStructureName = "fgStructure";
 
@@ -59,8 +64,10 @@ const StructureHead* windowRecords() {
   const void* symbol = _gluiExportedData(kStructureName);
   if (!symbol) return records;
   const int version = glutGet(GLUT_VERSION);
-  if (version >= kKnownVersionsFrom && version <= kKnownVersionsTo) {
-    records = static_cast<const StructureHead*>(symbol);
+  for (const VersionRange& known : kKnownVersions) {
+    if (version >= known.from && version <= known.to) {
+      records = static_cast<const StructureHead*>(symbol);
+    }
   }
   return records;
 }

@@ -20,32 +20,48 @@ float _gluiClampFraction(float percent) {
   return percent < 1.0f ? percent : 1.0f;
 }
 
+int _gluiLowestKnob(int scale) {
+  return _gluiScaled(kKnobMin, scale);
+}
+
+long long _gluiHighestKnob(int length, int scale) {
+  return static_cast<long long>(length) - _gluiScaled(kKnobEndGap, scale);
+}
+
+long long _gluiTravel(int length, int scale) {
+  return static_cast<long long>(length) - _gluiScaled(kNoTravelLength, scale);
+}
+
 void _gluiConstrainKnob(GLUIslider* slider) {
-  const long long highest = static_cast<long long>(slider->length) - kKnobEndGap;
+  const int scale = _gluiScaleNow();
+  const long long highest = _gluiHighestKnob(slider->length, scale);
   if (slider->knob > highest) {
     slider->knob = static_cast<int>(highest < INT_MIN ? INT_MIN : highest);
-  } else if (slider->knob < kKnobMin) {
-    slider->knob = kKnobMin;
+  } else if (slider->knob < _gluiLowestKnob(scale)) {
+    slider->knob = _gluiLowestKnob(scale);
   }
 }
 
 float _gluiKnobPercent(const GLUIslider* slider) {
-  const double travel = static_cast<double>(slider->length) - kNoTravelLength;
+  const int scale = _gluiScaleNow();
+  const auto travel = static_cast<double>(_gluiTravel(slider->length, scale));
   if (!(travel > 0)) return 0.0f;
   return _gluiClampFraction(
-      static_cast<float>((static_cast<double>(slider->knob) - kKnobMin) / travel));
+      static_cast<float>((static_cast<double>(slider->knob) - _gluiLowestKnob(scale)) / travel));
 }
 
 int _gluiKnobPosition(const GLUIslider* slider, float percent) {
+  const int scale = _gluiScaleNow();
   const double fraction = static_cast<double>(_gluiClampFraction(percent));
-  const double travel = static_cast<double>(slider->length) - kNoTravelLength;
-  return truncateToInt(travel * fraction + kKnobMin);
+  const auto travel = static_cast<double>(_gluiTravel(slider->length, scale));
+  return truncateToInt(travel * fraction + _gluiLowestKnob(scale));
 }
 
 int _gluiHitKnob(const GLUIslider* slider, int x, int y) {
   const int p = slider->type == GLUI_HORIZONTAL ? x : y;
   const long long knob = slider->knob;
-  if (knob - kKnobBefore < p && p < knob + kKnobBefore) return 0;
+  const int reach = _gluiScaled(kKnobBefore, _gluiScaleNow());
+  if (knob - reach < p && p < knob + reach) return 0;
   return p < knob ? -1 : 1;
 }
 

@@ -2,6 +2,7 @@
 #include <GL/glut.h>
 
 #include "plot_app/guard.h"
+#include "plot_app/narration.h"
 #include "plot_app/plot.h"
 #include "plot_app/window_loss.h"
 
@@ -9,8 +10,10 @@ int main(int argc, char** argv) {
   openStandardDescriptors();
   endOnXError();
   keepOnWhenTheReaderLeaves();
-  // Each narration line reaches a pipe as it happens.
+  // The narration goes through its own writer; the toolkit's own lines on standard output reach
+  // a pipe as they happen.
   bufferStandardOutputByLine();
+  startNarration();
   endOnLostWindow(openPlotWindow(&argc, argv));
   glutMainLoop();
   return 0;

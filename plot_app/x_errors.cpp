@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "plot_app/narration.h"
+
 namespace {
 
 // ---- constants -------------------------------------------------------------------------------
@@ -135,6 +137,7 @@ int printAndEnd(Display* display, XErrorEvent* event) {
   std::fputs("\n", stderr);
   // A request the server does not implement has done nothing: Xlib reports it and goes on too.
   if (event->error_code == BadImplementation) return 0;
+  finishNarration();
   _exit(kXErrorStatus);
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Benchmarks the program beside the floor program (bench/floor.cpp), and N glui sliders beside N
-# bare subwindows (bench/sliders.c, bench/subwindows.c), in a Release build on a private Xvfb;
-# prints the tables and writes them to docs/performance.md, with the sliders' chart beside it.
+# Benchmarks the program beside the floor program (bench/program/floor.cpp), and N glui sliders
+# beside N bare subwindows (bench/sliders/sliders.c, bench/sliders/subwindows.c), in a Release
+# build on a private Xvfb; prints the tables and writes them to docs/performance.md, with the
+# sliders' chart beside it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,5 +26,5 @@ echo "bench: N sliders and N bare subwindows on a private Xvfb" >&2
 build-bench/bench/x_slider_bench --out "$results/sliders.md" --data "$results/sliders.dat" \
   --chart slider_costs.png --cores "$(nproc)" --date "$date"
 mkdir -p docs
-gnuplot -e "data='$results/sliders.dat'; out='docs/slider_costs.png'" bench/slider_chart.gp
+gnuplot -e "data='$results/sliders.dat'; out='docs/slider_costs.png'" bench/sliders/slider_chart.gp
 cat "$results/program.md" "$results/sliders.md" >docs/performance.md

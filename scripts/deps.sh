@@ -10,9 +10,12 @@ run_packages=(g++ cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev li
 # The lint step configures the benchmarks too, so the test command needs their libraries.
 # The package tests build the Debian packages (dpkg-buildpackage, debhelper), check them with
 # lintian, render their manual pages (man-db) and compare the library's ABI (abigail-tools).
+# The freeglut releases the tests also run against build from their sources with the X input
+# and video mode extensions, as Debian's freeglut is built (libxi-dev, libxxf86vm-dev).
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev xvfb libxtst-dev
   clang clang-format clang-tidy imagemagick libbenchmark-dev libxext-dev
-  build-essential dpkg-dev debhelper fakeroot lintian man-db abigail-tools)
+  build-essential dpkg-dev debhelper fakeroot lintian man-db abigail-tools
+  libxi-dev libxxf86vm-dev)
 # The sliders' chart.
 bench_packages=("${test_packages[@]}" gnuplot-nox)
 # The Windows build: mingw-w64's compilers (the -posix ones for GoogleTest, whose sources come from

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: unit and end-to-end, in a normal build and in a build
 # with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, after the lint checks. The
-# toolkit and the program are also built with clang, as a shared library, warnings as errors, and
-# cross-built for Windows, whose tests run last, under wine.
+# toolkit and the program are also built with clang, as a shared library, warnings as errors.
+# Then the unit, end-to-end, random and stress suites run again against the other freeglut
+# releases (scripts/freeglut_matrix.sh; FREEGLUT_SOURCES names the folder of their sources), and
+# the Windows cross-build's tests run under wine (scripts/windows.sh test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The tests expect the sliders' default scale; those of other scales set GLUI_SCALE themselves.
+unset GLUI_SCALE
 
 scripts/deps.sh test
 jobs=$(nproc)
@@ -33,4 +37,5 @@ export LSAN_OPTIONS="print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
 
+scripts/freeglut_matrix.sh "$jobs"
 scripts/windows.sh test

@@ -24,7 +24,6 @@ TEST(CreationGuards, EverySliderIsMadeAndABadParentIsToldOnce) {
                                           &lines));
 
   const std::vector<std::string> expected = {
-      "glui: no window 999 to hold a slider",
       "no parent: 0, the window current still",
       "made 1 1 1 1 1 1 1 1",
       "slider 0 reads 0.250000",
@@ -38,6 +37,11 @@ TEST(CreationGuards, EverySliderIsMadeAndABadParentIsToldOnce) {
       "done",
   };
   EXPECT_EQ(lines, expected) << program.errText;
+  // The toolkit's word on the bad parent is on standard error, once.
+  const std::string told = "glui: no window 999 to hold a slider\n";
+  const std::size_t at = program.errText.find(told);
+  EXPECT_NE(at, std::string::npos) << program.errText;
+  EXPECT_EQ(program.errText.find(told, at + 1), std::string::npos) << program.errText;
   EXPECT_TRUE(WIFEXITED(program.status) && WEXITSTATUS(program.status) == 0)
       << program.status << "\n"
       << program.errText;

@@ -16,6 +16,10 @@ float modelFraction(long long knob, long long length) {
   return static_cast<float>((static_cast<double>(knob) - kKnobMin) / travel);
 }
 
+float modelReported(float held, long long before, long long after, long long length) {
+  return after == before ? held : modelFraction(after, length);
+}
+
 long long modelPosition(float fraction, long long length) {
   return static_cast<long long>((static_cast<double>(length) - kNoTravelLength) * fraction +
                                 kKnobMin);
@@ -87,11 +91,11 @@ std::vector<Due> modelTick(World* world, long long ms, std::vector<long long>* k
       --world->chains;
       continue;
     }
-    (*knobs)[s] = modelPage((*knobs)[s], length, _gluiMouseDown < 0 ? -1 : 1);
-    world->fractions[s] = modelFraction((*knobs)[s], length);
+    const long long before = (*knobs)[s];
+    (*knobs)[s] = modelPage(before, length, _gluiMouseDown < 0 ? -1 : 1);
+    world->fractions[s] = modelReported(world->fractions[s], before, (*knobs)[s], length);
     if (world->withCallback[s]) {
-      dues.push_back(
-          {timer.slider, length >= kShortestTravelTrack, modelFraction((*knobs)[s], length)});
+      dues.push_back({timer.slider, length >= kShortestTravelTrack, world->fractions[s]});
     }
     pending.push_back({timer.due + kRepeatIntervalMs, order++, timer.slider});
   }

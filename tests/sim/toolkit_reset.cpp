@@ -24,6 +24,8 @@ void resetToolkit() {
   _gluiPlace = {0, 0, 0};
   _gluiKeyboardHandler = nullptr;
   _gluiSpecialHandler = nullptr;
+  _gluiScale = 0;
+  _gluiCreated = 0;
   windowWidth = 0;
   windowHeight = 0;
   sliderValue = 0.5f;

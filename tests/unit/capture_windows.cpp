@@ -15,7 +15,7 @@ namespace test {
 
 namespace {
 
-// The temporary file's name pattern, in the process's folder for temporary files.
+// The temporary file's name pattern, in the folder for temporary files.
 constexpr char kPattern[] = "unit-stdout-XXXXXX";
 
 }  // namespace
@@ -23,11 +23,11 @@ constexpr char kPattern[] = "unit-stdout-XXXXXX";
 StdoutCapture::StdoutCapture(int capturedFd) : fd(capturedFd) {
   std::fflush(stdout);
   std::fflush(stderr);
-  char name[sizeof kPattern];
-  std::snprintf(name, sizeof name, "%s", kPattern);
-  _mktemp_s(name, sizeof name);
   const char* folder = std::getenv("TEMP");
-  path = std::string(folder ? folder : ".") + "\\" + name;
+  std::string pattern = std::string(folder ? folder : ".") + "\\" + kPattern;
+  // A name that no file in that folder has yet.
+  _mktemp_s(&pattern[0], pattern.size() + 1);
+  path = pattern;
   const int file =
       _open(path.c_str(), _O_CREAT | _O_TRUNC | _O_RDWR | _O_BINARY, _S_IREAD | _S_IWRITE);
   savedFd = _dup(fd);

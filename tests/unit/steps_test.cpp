@@ -116,6 +116,17 @@ TEST_F(DragPlace, WigglesWithinHalfAStepNeverMoveTheKnobHoweverLong) {
   EXPECT_EQ(reported, expected);
 }
 
+// One motion from the knob to far beyond an end goes as far as a slow drag: to the end's step.
+TEST_F(DragPlace, AFlickBeyondAnEndReachesItsStep) {
+  steppedSlider(380, 3);
+  pressKnob();
+  sim::drag(5000, 10);
+  EXPECT_EQ(gluiGetSlider(slider), 1.0f);
+  sim::drag(-5000, 10);
+  EXPECT_EQ(gluiGetSlider(slider), 0.0f);
+  EXPECT_EQ(changes().size(), 2u);
+}
+
 // Each drag starts from the step the knob shows, whatever moved it since the last drag.
 TEST_F(DragPlace, EachDragStartsAtTheStepTheKnobShows) {
   steppedSlider(380, 3);

@@ -91,11 +91,11 @@ TEST_F(Value, ReadsWhatTheCallbackWasLastTold) {
   ASSERT_EQ(reports().size(), 1u);
   EXPECT_EQ(gluiGetSlider(strip), reports().back().value);
 
-  // A press on the knob moves nothing, yet tells the knob's own fraction, which is then kept.
+  // A press on the knob moves nothing, and tells the fraction set, which stays.
   gluiSetSlider(strip, 0.5f);
   sim::press(strip, 308, 10);
-  EXPECT_EQ(reports().back().value, 285.0f / 571.0f);
-  EXPECT_EQ(gluiGetSlider(strip), 285.0f / 571.0f);
+  EXPECT_EQ(reports().back().value, 0.5f);
+  EXPECT_EQ(gluiGetSlider(strip), 0.5f);
 }
 
 TEST_F(Value, ASetFractionSurvivesTheNextLayout) {

@@ -127,11 +127,15 @@ TEST_F(Destroy, AParentThatNamesNoWindowMakesNothingAndSaysSo) {
     const sim::Window before = sim::window(current);
     for (const int missing : {0, -5, 999}) {
       test::StdoutCapture out;
+      test::StdoutCapture err(2);
       EXPECT_EQ(gluiHorizontalSlider(missing, 10, 0, -10, 20, 0.5f, test::recordUpdate), 0);
       EXPECT_EQ(gluiVerticalSlider(missing, 0, 0, 20, 100, 0.5f, nullptr), 0);
-      const std::vector<std::string> lines = out.lines();
+      EXPECT_EQ(out.text(), "") << "the word goes to standard error";
+      const std::vector<std::string> lines = err.lines();
       ASSERT_EQ(lines.size(), 2u);
-      for (const std::string& line : lines) EXPECT_EQ(line.rfind("glui: ", 0), 0u) << line;
+      for (const std::string& line : lines) {
+        EXPECT_EQ(line, "glui: no window " + std::to_string(missing) + " to hold a slider");
+      }
     }
     EXPECT_EQ(sim::current(), current);
     EXPECT_EQ(sim::windowIds(), windows);

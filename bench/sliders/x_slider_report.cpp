@@ -99,7 +99,7 @@ std::string reportOf(const std::vector<CountResults>& results, const std::string
       "), Release build, private Xvfb, Mesa llvmpipe. "
       "`bench/bench_sliders N` opens one 1600 × 1000 window holding N vertical glui sliders of "
       "20 × 115 pixels, 66 to a row, each of a height relative to the window's "
-      "(`bench/slider_grid.h`); the two floors, `bench/bench_subwindows N line` and "
+      "(`bench/sliders/slider_grid.h`); the two floors, `bench/bench_subwindows N line` and "
       "`bench/bench_subwindows N clear`, open the same window with N bare subwindows at the same "
       "places, created at their size, that clear and draw one line, or only clear, and swap; "
       "their layout makes each subwindow current, gives it its new height and makes the window "

@@ -1,6 +1,6 @@
 # The chart of what a slider costs: resident memory and start-up against the number of sliders,
 # glui beside the two floors, from the data x_slider_bench writes. scripts/bench.sh runs it:
-#   gnuplot -e "data='FILE'; out='FILE.png'" bench/slider_chart.gp
+#   gnuplot -e "data='FILE'; out='FILE.png'" bench/sliders/slider_chart.gp
 set terminal pngcairo size 1200,480 font "DejaVu Sans,11"
 set output out
 set multiplot layout 1,2

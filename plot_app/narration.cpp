@@ -1,0 +1,185 @@
+// The narration's queue and its writer thread: the part that every platform shares.
+#include "plot_app/narration.h"
+#include "plot_app/narration_queue.h"
+
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+// ---- constants -------------------------------------------------------------------------------
+
+// Room for one line of narration formatted in place; a longer one is formatted on the heap.
+constexpr size_t kLineRoom = 256;
+// Capacity in bytes that the writer keeps for its next batch; a larger one is handed back.
+constexpr size_t kKeptBatch = size_t{64} << 10;
+
+// ---- state -----------------------------------------------------------------------------------
+
+bool writerStarted = false;  // the writer thread takes the program's lines
+
+// The program's queue. It is never destroyed: the writer may still wait on it, or be blocked in a
+// write, while the process ends.
+NarrationQueue& programQueue() {
+  static NarrationQueue* const queue = new NarrationQueue;
+  return *queue;
+}
+
+// ---- the writer ------------------------------------------------------------------------------
+
+// The writer thread: writes what waits, whole lines at a time, for as long as the process runs.
+void writeLines(NarrationQueue* queue) {
+  const size_t most = atomicWriteSize();
+  std::string batch;
+  for (;;) {
+    takeLines(queue, &batch);
+    bool present = true;
+    for (size_t start = 0; start < batch.size() && present;) {
+      const size_t end = wholeLinesEnd(batch, start, most);
+      present = writeOutput(batch.data() + start, end - start);
+      linesWritten(queue, end - start);
+      start = end;
+    }
+    if (!present) readerGone(queue);
+    batch.clear();
+    if (batch.capacity() > kKeptBatch) std::string().swap(batch);
+    const unsigned long dropped = batchWritten(queue);
+    if (dropped != 0) {
+      writeErrorLine(dropReport(dropped), true);
+      reportWritten(queue);
+    }
+  }
+}
+
+void finishAtExit() {
+  finishNarration();
+}
+
+}  // namespace
+
+// ---- the queue -------------------------------------------------------------------------------
+
+bool queueLine(NarrationQueue* queue, const char* line, size_t length) {
+  std::lock_guard<std::mutex> hold(queue->lock);
+  if (queue->gone) return false;
+  const bool empty = queue->waiting.empty() && queue->inFlight == 0;
+  if (queue->waiting.size() + queue->inFlight + length > queue->bound) {
+    ++queue->dropped;
+    // Only a line longer than the whole bound is dropped with nothing on its way: the writer has
+    // no batch to finish, and must be woken to report it.
+    if (empty) queue->wake.notify_one();
+    return false;
+  }
+  const bool wasWaiting = !queue->waiting.empty();
+  queue->waiting.append(line, length);
+  if (!wasWaiting) queue->wake.notify_one();
+  return true;
+}
+
+void takeLines(NarrationQueue* queue, std::string* batch) {
+  std::unique_lock<std::mutex> hold(queue->lock);
+  queue->wake.wait(hold, [queue] { return !queue->waiting.empty() || queue->dropped != 0; });
+  batch->swap(queue->waiting);
+  queue->inFlight = batch->size();
+}
+
+void linesWritten(NarrationQueue* queue, size_t bytes) {
+  std::lock_guard<std::mutex> hold(queue->lock);
+  queue->inFlight -= bytes < queue->inFlight ? bytes : queue->inFlight;
+}
+
+unsigned long batchWritten(NarrationQueue* queue) {
+  std::lock_guard<std::mutex> hold(queue->lock);
+  queue->inFlight = 0;
+  if (queue->gone || !queue->waiting.empty()) return 0;
+  const unsigned long dropped = queue->dropped;
+  queue->dropped = 0;
+  queue->reporting = dropped != 0;
+  if (!queue->reporting) queue->settled.notify_all();
+  return dropped;
+}
+
+void reportWritten(NarrationQueue* queue) {
+  std::lock_guard<std::mutex> hold(queue->lock);
+  queue->reporting = false;
+  queue->settled.notify_all();
+}
+
+void readerGone(NarrationQueue* queue) {
+  std::lock_guard<std::mutex> hold(queue->lock);
+  queue->gone = true;
+  std::string().swap(queue->waiting);
+  queue->inFlight = 0;
+  queue->dropped = 0;
+  queue->settled.notify_all();
+}
+
+bool waitUntilWritten(NarrationQueue* queue, int timeoutMs) {
+  std::unique_lock<std::mutex> hold(queue->lock);
+  return queue->settled.wait_for(hold, std::chrono::milliseconds(timeoutMs), [queue] {
+    return queue->gone || (queue->waiting.empty() && queue->inFlight == 0 && !queue->reporting);
+  });
+}
+
+size_t wholeLinesEnd(const std::string& text, size_t start, size_t most) {
+  if (text.size() - start <= most) return text.size();
+  const size_t last = text.rfind('\n', start + most - 1);
+  if (last != std::string::npos && last >= start) return last + 1;
+  const size_t first = text.find('\n', start);
+  return first == std::string::npos ? text.size() : first + 1;
+}
+
+std::string dropReport(unsigned long dropped) {
+  return "wavorin: narration lines dropped while standard output was not read: " +
+         std::to_string(dropped) + "\n";
+}
+
+// ---- the program's narration -----------------------------------------------------------------
+
+void startNarration() {
+  watchEndingSignals();
+  std::thread(writeLines, &programQueue()).detach();
+  writerStarted = true;
+  std::atexit(finishAtExit);
+}
+
+void narrate(const char* format, ...) {
+  char room[kLineRoom];
+  std::va_list args;
+  va_start(args, format);
+  const int length = std::vsnprintf(room, sizeof room, format, args);
+  va_end(args);
+  if (length < 0) return;
+  std::string longer;
+  const char* line = room;
+  if (static_cast<size_t>(length) >= sizeof room) {
+    longer.resize(static_cast<size_t>(length) + 1);
+    va_start(args, format);
+    std::vsnprintf(&longer[0], longer.size(), format, args);
+    va_end(args);
+    line = longer.data();
+  }
+  if (writerStarted) {
+    queueLine(&programQueue(), line, static_cast<size_t>(length));
+  } else {
+    std::fwrite(line, 1, static_cast<size_t>(length), stdout);
+  }
+}
+
+void finishNarration() {
+  if (!writerStarted) return;
+  NarrationQueue& queue = programQueue();
+  waitUntilWritten(&queue, kExitFlushMs);
+  unsigned long dropped = 0;
+  {
+    std::lock_guard<std::mutex> hold(queue.lock);
+    if (!queue.reporting) {
+      dropped = queue.dropped;
+      queue.dropped = 0;
+    }
+  }
+  if (dropped != 0) writeErrorLine(dropReport(dropped), false);
+}
