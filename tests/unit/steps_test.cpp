@@ -127,6 +127,29 @@ TEST_F(DragPlace, AFlickBeyondAnEndReachesItsStep) {
   EXPECT_EQ(changes().size(), 2u);
 }
 
+// A new count of steps during a drag: the next motion goes on from the step then shown.
+TEST_F(DragPlace, ANewCountOfStepsDuringADragGoesOnFromTheStepShown) {
+  steppedSlider(380, 3);
+  gluiSetSlider(slider, 1.0f / 3.0f);
+  pressKnob();
+  sim::drag(133 + 40, 10);        // within half a step: still step 1
+  gluiSetSliderSteps(slider, 5);  // 1/3 is nearest step 2 of 5, its knob at 155
+  ASSERT_EQ(knob(), 155);
+  sim::drag(133 + 40 + 40, 10);  // 40 on from 155: 195 is nearest step 3 (221.6), not 2 (155.4)
+  EXPECT_EQ(gluiGetSlider(slider), 0.6f);
+}
+
+// Dragged past the start, a stepped knob follows the pointer as soon as it comes back.
+TEST_F(DragPlace, AKnobDraggedPastTheStartFollowsAsSoonAsThePointerComesBack) {
+  steppedSlider(380, 10);
+  gluiSetSlider(slider, 0.5f);
+  pressKnob();
+  sim::drag(10, 10);  // far past the start: the place holds at step 0
+  EXPECT_EQ(gluiGetSlider(slider), 0.0f);
+  sim::drag(10 + 17, 10);  // 17 pixels back of 33.1 a step: nearer step 1
+  EXPECT_EQ(gluiGetSlider(slider), 0.1f);
+}
+
 // Each drag starts from the step the knob shows, whatever moved it since the last drag.
 TEST_F(DragPlace, EachDragStartsAtTheStepTheKnobShows) {
   steppedSlider(380, 3);
