@@ -58,6 +58,8 @@ static void wheelNotch(GLUIslider* slider, int button) {
 void _gluiMouse(int button, int state, int x, int y) {
   GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
+  // A disabled slider answers no button: its presses, releases and notches change nothing.
+  if (slider->disabled) return;
   // A notch comes as a press and a release; the release means nothing.
   if (isWheel(button)) {
     if (state == GLUT_DOWN) wheelNotch(slider, button);
@@ -85,6 +87,9 @@ void _gluiMouse(int button, int state, int x, int y) {
   // number when it fires and ends, so one click pages once and a later hold repeats on its own
   // time. Unsigned arithmetic wraps without overflow.
   _gluiPresses = static_cast<int>(static_cast<unsigned>(_gluiPresses) + 1u);
+  // A press gives the slider the keys, and tells a pointer user's sliders to show no focus.
+  _gluiHideRings();
+  _gluiFocus(slider, false);
 
   const int side = _gluiHitKnob(slider, x, y);
   if (side == 0) {
@@ -109,8 +114,10 @@ void _gluiMotion(int x, int y) {
   // The knob follows the pointer within the hot zone; a pointer beyond it counts as at its edge,
   // so a quick flick goes as far as a slow drag, the pointer's moves beyond move nothing more, and
   // a pointer coming back moves the knob at once.
-  const int first = kDragZoneStart;
-  const int last = slider->length - kDragZoneEndGap;
+  const int scale = _gluiScaleNow();
+  const int first = _gluiScaled(kBevel, scale) + (kDragZoneStart - kBevel);
+  const int last =
+      slider->length - _gluiScaled(kDragEndMargin, scale) - (kDragZoneEndGap - kDragEndMargin);
   if (first <= last) {
     if (anchor < first) anchor = first;
     if (anchor > last) anchor = last;
@@ -133,7 +140,7 @@ void _gluiPassive(int x, int y) {
   GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
   _gluiConvertY(slider, &y);
-  slider->lit = _gluiHitKnob(slider, x, y) == 0;
+  slider->lit = !slider->disabled && _gluiHitKnob(slider, x, y) == 0;
   // Against the last frame, not the last motion: a release clears the highlight without a frame.
   if (slider->lit != slider->shown_lit) glutPostRedisplay();
 }

@@ -18,6 +18,7 @@ GLUIslider* _gluiPaged = nullptr;
 int _gluiPresses = 0;
 void (*_gluiKeyboardHandler)(unsigned char, int, int) = nullptr;
 void (*_gluiSpecialHandler)(int, int, int) = nullptr;
+unsigned long long _gluiCreated = 0;
 
 // ---- registry --------------------------------------------------------------------------------
 
@@ -129,6 +130,8 @@ static int createSlider(int type, int parent, int x, int y, int width, int heigh
   slider->update = update;
   slider->lit = 0;
   slider->percent = _gluiClampFraction(percent);
+  // The first slider fixes the scale GLUI_SCALE gives, unless the program has set one.
+  _gluiScaleNow();
 
   const int current = glutGetWindow();
   const int window = createPlaced(slider, current);
@@ -138,6 +141,7 @@ static int createSlider(int type, int parent, int x, int y, int width, int heigh
     return 0;
   }
   registerHandlers();
+  slider->made = ++_gluiCreated;
   slider->next = _gluiSliders;
   _gluiSliders = slider;
   // The caller's window stays current; with none current, the parent is, as inside callbacks.
@@ -228,4 +232,23 @@ void gluiChangeFunc(int window, GLUIchange change, void* data) {
   slider->update = nullptr;
   slider->change = change;
   slider->change_data = data;
+}
+
+void gluiSetSliderEnabled(int window, int enabled) {
+  GLUIslider* slider = _glutSliderFromWindow(window);
+  if (!slider) return;
+  const int disabled = enabled == 0 ? 1 : 0;
+  if (slider->disabled == disabled) return;
+  slider->disabled = disabled;
+  if (disabled) {
+    // Its drag or held page ends here, with no report and no release; the focus leaves it.
+    if (_gluiHit == slider) _gluiHit = nullptr;
+    if (_gluiPaged == slider) {
+      _gluiPaged = nullptr;
+      _gluiMouseDown = 0;
+    }
+    slider->lit = 0;
+    _gluiUnfocus(slider);
+  }
+  glutPostWindowRedisplay(window);
 }

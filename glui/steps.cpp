@@ -54,7 +54,7 @@ float _gluiStepFraction(int step, int steps) {
 
 // Pixels of the knob's travel along the track; 0 or less on a track that leaves it none.
 static long long travelOf(const GLUIslider* slider) {
-  return static_cast<long long>(slider->length) - kNoTravelLength;
+  return _gluiTravel(slider->length, _gluiScaleNow());
 }
 
 void _gluiKeepFraction(GLUIslider* slider, float percent) {
@@ -67,7 +67,8 @@ void _gluiKeepFraction(GLUIslider* slider, float percent) {
 }
 
 void _gluiPlaceStepKnob(GLUIslider* slider) {
-  const long long knob = kKnobMin + _gluiStepOffset(slider->step, travelOf(slider), slider->steps);
+  const long long knob = _gluiLowestKnob(_gluiScaleNow()) +
+                         _gluiStepOffset(slider->step, travelOf(slider), slider->steps);
   slider->knob = knob > INT_MAX ? INT_MAX : static_cast<int>(knob);
   _gluiConstrainKnob(slider);
 }

@@ -24,6 +24,10 @@ struct Point {
   float x, y;
 };
 
+// The screen's size, as glutGet(GLUT_SCREEN_WIDTH) and glutGet(GLUT_SCREEN_HEIGHT) give it.
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+
 // Drawing mode of a shape made by glRectf, beside GL_LINES and GL_LINE_STRIP.
 constexpr GLenum kRect = 0x7fff;
 
@@ -154,9 +158,10 @@ void enter(int id, int state);
 // 5 left, 6 right); while a button is held it goes to the pressed window, grab unchanged.
 void wheel(int id, int button, int x, int y);
 // A key, or a special key (GLUT_KEY_...), over window `id` at (x, y): keys go to the window under
-// the pointer, whatever button is held.
-void key(int id, unsigned char key, int x, int y);
-void special(int id, int key, int x, int y);
+// the pointer, whatever button is held. `modifiers` (GLUT_ACTIVE_SHIFT, ...) are what
+// glutGetModifiers gives during the handler.
+void key(int id, unsigned char key, int x, int y, int modifiers = 0);
+void special(int id, int key, int x, int y, int modifiers = 0);
 
 // ---- clock -----------------------------------------------------------------------------------
 

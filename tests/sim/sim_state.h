@@ -40,6 +40,7 @@ struct State {
   int grab = 0;
   int grabButton = 0;
   int switches = 0;
+  int modifiers = 0;  // glutGetModifiers during a key's handler
   long long clock = 0;
   long long timersArmed = 0;
   std::vector<Timer> timers;

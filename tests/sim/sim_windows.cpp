@@ -226,7 +226,7 @@ void glutSetWindow(int window) {
 }
 
 int glutGet(GLenum query) {
-  // The settings for new windows live in the client and need no window.
+  // The settings for new windows, and the screen's size, live in the client and need no window.
   const sim::InitState& init = state().init;
   switch (query) {
     case GLUT_INIT_MAJOR_VERSION:
@@ -243,12 +243,16 @@ int glutGet(GLenum query) {
       return init.renderingContext;
     case GLUT_VERSION:
       return sim::glutVersion;
+    case GLUT_SCREEN_WIDTH:
+      return sim::kScreenWidth;
+    case GLUT_SCREEN_HEIGHT:
+      return sim::kScreenHeight;
     default:
       break;
   }
   sim::Window* w = sim::currentFor("glutGet");
   if (!w) return 0;
-  // freeglut keeps each window's parent in the client.
+  // The client knows a window's parent without asking the server.
   if (query == GLUT_WINDOW_PARENT) return w->parent;
   if (query != GLUT_WINDOW_WIDTH && query != GLUT_WINDOW_HEIGHT) {
     sim::refuse("glutGet of a query the simulation does not answer");

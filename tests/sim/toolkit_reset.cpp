@@ -28,6 +28,8 @@ void resetToolkit() {
   _gluiWindowRecords = {false, nullptr};
   _gluiKeyboardHandler = nullptr;
   _gluiSpecialHandler = nullptr;
+  _gluiScale = 0;
+  _gluiCreated = 0;
   windowWidth = 0;
   windowHeight = 0;
   sliderValue = 0.5f;
