@@ -79,8 +79,7 @@ int _gluiKnobPosition(const GLUIslider* slider, float percent) {
   if (!(travel > 0) || truncated >= _gluiHighestKnob(slider->length, scale)) return truncated;
   // A fraction the next pixel reports, or one a program's arithmetic left a few float steps below
   // it, goes back to that pixel: a value written back through floats keeps its knob.
-  const long long below =
-      floatStepsBetween(clamped, fractionAt(truncated + 1.0, lowest, travel));
+  const long long below = floatStepsBetween(clamped, fractionAt(truncated + 1.0, lowest, travel));
   return below >= 0 && below <= kFloatStepsBelowAPixel ? truncated + 1 : truncated;
 }
 
