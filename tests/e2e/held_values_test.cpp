@@ -52,8 +52,11 @@ class HeldValues : public ::testing::Test {
           if (panels.size() != 1) return false;
           const std::vector<Window> sliders = xh::childWindows(display, panels[0]);
           xh::Geometry g;
+          XWindowAttributes attributes;
+          // Placed and shown, so that keys and the pointer reach it.
           return sliders.size() == 1 && xh::windowGeometry(display, sliders[0], &g) &&
-                 g.width == kLength;
+                 g.width == kLength && XGetWindowAttributes(display, sliders[0], &attributes) &&
+                 attributes.map_state == IsViewable;
         },
         kTimeoutMs));
   }
