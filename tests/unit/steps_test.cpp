@@ -1,5 +1,6 @@
 // Stepped sliders: every fraction is k / steps on every track, a drag shows and reports the step
 // nearest the place the pointer gives the knob, and setting snaps to the nearest step silently.
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
@@ -272,6 +273,30 @@ TEST_F(SetSteps, ZeroOrLessMakesItContinuousAgainAtTheFractionItHeld) {
     EXPECT_EQ(calls().back().percent, static_cast<float>(166.0 / 331.0));
     gluiDestroySlider(slider);
   }
+}
+
+// Beyond 2^24 steps neighbouring ones would share a float: a count above it counts as 2^24, and
+// every arrow, either way, is heard with a fraction of its own.
+TEST_F(SetSteps, CountsAbove2To24AreCappedSoThatEveryStepIsHeard) {
+  steppedSlider(620, 1);
+  for (const int steps : {(1 << 24) + 1, 1 << 30, INT_MAX}) {
+    gluiSetSliderSteps(slider, steps);
+    EXPECT_EQ(record(slider)->steps, 1 << 24) << steps;
+  }
+  gluiSetSliderSteps(slider, 1 << 24);
+  EXPECT_EQ(record(slider)->steps, 1 << 24);
+  gluiSetSlider(slider, 0.5f);
+  for (int i = 0; i < 1000; ++i) sim::special(slider, GLUT_KEY_RIGHT, 10, 10);
+  for (int i = 0; i < 10; ++i) {
+    sim::special(slider, GLUT_KEY_LEFT, 10, 10);
+    sim::special(slider, GLUT_KEY_RIGHT, 10, 10);
+  }
+  const std::vector<Call> heard = changes();
+  ASSERT_EQ(heard.size(), 1020u) << "every arrow";
+  for (size_t i = 0; i < 1000; ++i) {
+    EXPECT_EQ(heard[i].percent, (8388608.0f + static_cast<float>(i + 1)) / 16777216.0f) << i;
+  }
+  EXPECT_EQ(heard.back().percent, heard[999].percent);
 }
 
 TEST_F(SetSteps, AWindowWithNoSliderIsLeftAlone) {
