@@ -81,15 +81,14 @@ GLUI_API void gluiChangeFunc(int window, GLUIchange change, void* data);
 /* Makes the slider whose subwindow is `window` take only the fractions k / steps, k = 0 ... steps:
  * the arrows and the wheel then move one step, a page max(1, steps / 25 rounded) steps, and a
  * callback hears only a new step. Snaps the present fraction to the nearest step (ties toward the
- * start), moves the knob and redraws; calls no callback. 0 or less: continuous, the default. */
+ * start), moves the knob and redraws; calls no callback. 0 or less: continuous, the default.
+ * More than 16777216 (2^24) steps count as 16777216, the most a float tells apart. */
 GLUI_API void gluiSetSliderSteps(int window, int steps);
 /* Gives the slider whose subwindow is `window` a callback called once, with the parent current,
  * when the button that pressed it (on the knob or beside it) is released: with its fraction then.
  * The wheel and keys make no press; it goes beside the change callback; NULL clears it. */
 GLUI_API void gluiReleaseFunc(int window, GLUIchange release, void* data);
-
-/* Enables (non-zero) or disables (0) the slider whose subwindow is `window`: a disabled slider
- * draws greyed and ignores the pointer, the wheel and keys, and cannot be focused. */
+/* Disables (0) a slider, greyed and deaf to all input, or enables it again (non-zero). */
 GLUI_API void gluiSetSliderEnabled(int window, int enabled);
 
 /* ---- keys ----------------------------------------------------------------------------------- */
@@ -100,24 +99,20 @@ GLUI_API void gluiSpecialFunc(void (*special)(int key, int x, int y));
 
 /* ---- keyboard focus ------------------------------------------------------------------------- */
 
-/* Gives the keys to the slider whose subwindow is `window` in its top-level window, showing the
- * focus; 0 or a window that holds no slider clears the current top-level window's focus. */
+/* Gives a slider its top-level window's keys, showing the ring; 0 clears the current one's. */
 GLUI_API void gluiFocusSlider(int window);
-/* The window id of the focused slider of the current window's top-level window; 0 when none. */
+/* The focused slider of the current window's top-level window; 0 when none. */
 GLUI_API int gluiFocusedSlider(void);
-/* Call first from the program's keyboard handler: Tab moves the focus; 1 when a slider used the
- * key, 0 when the program should handle it. */
+/* First in the program's keyboard handler: Tab moves the focus; 1 when a slider used the key. */
 GLUI_API int gluiKeyboard(unsigned char key, int x, int y);
-/* Call first from the program's special handler: the slider keys move the focused slider; 1 when
- * a slider used the key, 0 when the program should handle it. */
+/* First in the program's special handler: moves the focused slider; 1 when a slider used it. */
 GLUI_API int gluiSpecial(int key, int x, int y);
 
 /* ---- scale ---------------------------------------------------------------------------------- */
 
-/* Draws and measures every slider at an integer scale of 1 to 4 (initially 1, or GLUI_SCALE from
- * the environment) and redraws them; other values change nothing and print a line. */
+/* Draws and measures every slider at an integer scale of 1 to 4; other values change nothing. */
 GLUI_API void gluiSetScale(int scale);
-/* The scale every slider is drawn and measured at, 1 to 4. */
+/* The sliders' scale, 1 to 4: initially 1, or GLUI_SCALE from the environment. */
 GLUI_API int gluiGetScale(void);
 
 /* ---- frames --------------------------------------------------------------------------------- */
