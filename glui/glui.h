@@ -91,7 +91,8 @@ GLUI_API void gluiChangeFunc(int window, GLUIchange change, void* data);
 /* Makes the slider whose subwindow is `window` take only the fractions k / steps, k = 0 ... steps:
  * the arrows and the wheel then move one step, a page max(1, steps / 25 rounded) steps, and a
  * callback hears only a new step. Snaps the present fraction to the nearest step (ties toward the
- * start), moves the knob and redraws; calls no callback. 0 or less: continuous, the default. */
+ * start), moves the knob and redraws; calls no callback. 0 or less: continuous, the default.
+ * More than 16777216 (2^24) steps count as 16777216, the most a float tells apart. */
 GLUI_API void gluiSetSliderSteps(int window, int steps);
 /* Gives the slider whose subwindow is `window` a callback called once, with the parent current,
  * when the button that pressed it (on the knob or beside it) is released: with its fraction then.

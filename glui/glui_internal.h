@@ -93,6 +93,7 @@ constexpr unsigned char kTabKey = 9;
 // ---- toolkit-wide state ----------------------------------------------------------------------
 
 extern GLUIslider* _gluiSliders;  // registry head, the newest slider
+extern GLUIslider* _gluiGone;     // removed sliders whose windows freeglut has yet to destroy
 extern GLUIslider* _gluiHit;      // the slider whose knob is being dragged, or none
 extern int _gluiX;                // drag anchor of a horizontal slider, drawing coordinates
 extern int _gluiY;                // drag anchor of a vertical slider, drawing coordinates
@@ -107,6 +108,13 @@ struct GLUIplace {
   int steps;
 };
 extern GLUIplace _gluiPlace;
+// freeglut's record of its windows, as the destroy check looks it up once: none under a GLUT whose
+// layout it does not know.
+struct GLUIwindowRecords {
+  bool looked;
+  const void* records;
+};
+extern GLUIwindowRecords _gluiWindowRecords;
 // The application's handlers for keys the sliders do not use, or none.
 extern void (*_gluiKeyboardHandler)(unsigned char key, int x, int y);
 extern void (*_gluiSpecialHandler)(int key, int x, int y);
@@ -131,7 +139,8 @@ GLUIslider* _gluiCurrentSlider();
 // The slider whose subwindow is `window`, or none, silently.
 GLUIslider* _glutSliderFromWindow(int window);
 // Close handler of every slider window: the window system is destroying it, with its parent or
-// at the program's own request, so the toolkit forgets the slider (once removed, it finds none).
+// at the program's own request, so the toolkit forgets the slider (once removed, it finds none,
+// or frees a removed slider's record kept until then).
 void _gluiClose();
 // True when freeglut has `window`, its `parent` or a window holding them queued for destruction
 // already: its glutDestroyWindow only queues, until the end of the event loop's pass.

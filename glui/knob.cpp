@@ -3,10 +3,16 @@
 #include <GL/glut.h>
 
 #include <climits>
+#include <cstdint>
+#include <cstring>
 
 #include "glui/glui_internal.h"
 
 namespace glui_internal {
+
+// Float steps below a pixel's own fraction that still count as that pixel's: what float
+// arithmetic on a written-back value can lose.
+constexpr long long kFloatStepsBelowAPixel = 4;
 
 // Truncates toward zero, saturating at the ends of int instead of overflowing.
 static int truncateToInt(double value) {
@@ -42,19 +48,39 @@ void _gluiConstrainKnob(GLUIslider* slider) {
   }
 }
 
+// The fraction a knob at `knob` reports, its lowest position `lowest` and `travel` pixels of
+// travel (> 0).
+static float fractionAt(double knob, int lowest, double travel) {
+  return _gluiClampFraction(static_cast<float>((knob - lowest) / travel));
+}
+
+// Float steps from `lower` up to `upper`, both in [0, 1]: their bits count floats in order.
+static long long floatStepsBetween(float lower, float upper) {
+  std::uint32_t low = 0;
+  std::uint32_t high = 0;
+  std::memcpy(&low, &lower, sizeof low);
+  std::memcpy(&high, &upper, sizeof high);
+  return static_cast<long long>(high) - static_cast<long long>(low);
+}
+
 float _gluiKnobPercent(const GLUIslider* slider) {
   const int scale = _gluiScaleNow();
   const auto travel = static_cast<double>(_gluiTravel(slider->length, scale));
   if (!(travel > 0)) return 0.0f;
-  return _gluiClampFraction(
-      static_cast<float>((static_cast<double>(slider->knob) - _gluiLowestKnob(scale)) / travel));
+  return fractionAt(slider->knob, _gluiLowestKnob(scale), travel);
 }
 
 int _gluiKnobPosition(const GLUIslider* slider, float percent) {
   const int scale = _gluiScaleNow();
-  const double fraction = static_cast<double>(_gluiClampFraction(percent));
+  const float clamped = _gluiClampFraction(percent);
   const auto travel = static_cast<double>(_gluiTravel(slider->length, scale));
-  return truncateToInt(travel * fraction + _gluiLowestKnob(scale));
+  const int lowest = _gluiLowestKnob(scale);
+  const int truncated = truncateToInt(travel * static_cast<double>(clamped) + lowest);
+  if (!(travel > 0) || truncated >= _gluiHighestKnob(slider->length, scale)) return truncated;
+  // A fraction the next pixel reports, or one a program's arithmetic left a few float steps below
+  // it, goes back to that pixel: a value written back through floats keeps its knob.
+  const long long below = floatStepsBetween(clamped, fractionAt(truncated + 1.0, lowest, travel));
+  return below >= 0 && below <= kFloatStepsBelowAPixel ? truncated + 1 : truncated;
 }
 
 int _gluiHitKnob(const GLUIslider* slider, int x, int y) {

@@ -5,7 +5,14 @@
 
 namespace glui_internal {
 
+// True once the slider's window, or a window holding it, waits in freeglut's queue of windows to
+// destroy: the slider is on its way out and tells the program nothing more.
+static bool leaving(const GLUIslider* slider) {
+  return _gluiWindowQueued(slider->window, slider->parent);
+}
+
 void _gluiReportChange(GLUIslider* slider) {
+  if (leaving(slider)) return;
   // Asked of the slider's window without making it current, which would bind its GL context.
   glutPostWindowRedisplay(slider->window);
   if (slider->steps > 0) {
@@ -70,7 +77,7 @@ void _gluiMouse(int button, int state, int x, int y) {
   _gluiPaged = nullptr;
   if (state != GLUT_DOWN) {
     slider->lit = 0;
-    if (pressed && pressed->release) {
+    if (pressed && pressed->release && !leaving(pressed)) {
       glutSetWindow(pressed->parent);
       pressed->release(pressed->window, pressed->percent, pressed->release_data);
     }

@@ -11,6 +11,10 @@ namespace glui_internal {
 
 GLUIplace _gluiPlace = {0, 0, 0};
 
+// The most steps a slider takes, 2^24: every k / 2^24 is exact in a float, so no two steps share
+// one, and each step a key or a notch moves is heard.
+constexpr int kMostSteps = 1 << 24;
+
 // ---- arithmetic ------------------------------------------------------------------------------
 
 int _gluiNearestStep(float percent, int steps) {
@@ -108,7 +112,7 @@ using namespace glui_internal;
 void gluiSetSliderSteps(int window, int steps) {
   GLUIslider* slider = _glutSliderFromWindow(window);
   if (!slider) return;
-  slider->steps = steps > 0 ? steps : 0;
+  slider->steps = steps <= 0 ? 0 : steps > kMostSteps ? kMostSteps : steps;
   // Setting the present fraction again snaps it, moves the knob and redraws, calling nothing.
   gluiSetSlider(window, slider->percent);
 }

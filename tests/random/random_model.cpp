@@ -1,6 +1,7 @@
 // The model's knob arithmetic and auto-repeat timers.
 #include "random_model.h"
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -21,8 +22,15 @@ float modelReported(float held, long long before, long long after, long long len
 }
 
 long long modelPosition(float fraction, long long length) {
-  return static_cast<long long>((static_cast<double>(length) - kNoTravelLength) * fraction +
-                                kKnobMin);
+  const long long truncated =
+      static_cast<long long>((static_cast<double>(length) - kNoTravelLength) * fraction + kKnobMin);
+  // The next pixel's own fraction, or one within four floats below it, is that pixel's.
+  if (length <= kNoTravelLength || truncated >= length - kKnobEndGap) return truncated;
+  float within = modelFraction(truncated + 1, length);
+  for (int step = 0; step <= 4; ++step, within = std::nextafter(within, 0.0f)) {
+    if (fraction == within) return truncated + 1;
+  }
+  return truncated;
 }
 
 long long modelConstrain(long long knob, long long length) {

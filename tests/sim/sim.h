@@ -126,6 +126,18 @@ InitState initState();
 extern bool coreContextsOnly;
 // Called, when set, on every glutReshapeWindow with the window current, before it takes effect.
 extern void (*onReshapeWindow)(int width, int height);
+// When set, glutDestroyWindow queues the window as freeglut does, until endPass(): the window
+// keeps only its close handler, no redisplay is pending for it, and no window is current if it
+// was. A window queued again, or one inside a queued window, is refused: freeglut would free it
+// twice. Unset, a window and the windows inside it are destroyed at once.
+extern bool queueDestruction;
+// What glutGet(GLUT_VERSION) answers: freeglut 3.4.0's by default.
+extern int glutVersion;
+// The windows queued for destruction, oldest first, as freeglut's exported record lists them.
+std::vector<int> destroyQueue();
+// The end of a pass of freeglut's event loop: destroys the queued windows in order, each with the
+// windows inside it, their close handlers called innermost first with each one current.
+void endPass();
 
 // ---- events ----------------------------------------------------------------------------------
 

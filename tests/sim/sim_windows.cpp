@@ -85,6 +85,9 @@ void reset() {
   state() = State();
   onReshapeWindow = nullptr;
   coreContextsOnly = false;
+  queueDestruction = false;
+  glutVersion = kFreeglutVersion;
+  relinkDestroyQueue();
 }
 
 Window& window(int id) {
@@ -165,36 +168,6 @@ int glutCreateSubWindow(int window, int x, int y, int width, int height) {
   return sim::addWindow(window, x, y, width, height);
 }
 
-void glutDestroyWindow(int window) {
-  sim::State& s = state();
-  if (!sim::exists(window)) {
-    sim::refuse("glutDestroyWindow of unknown window " + std::to_string(window));
-    return;
-  }
-  // The window and, with it, every window inside it.
-  std::vector<int> doomed = {window};
-  for (size_t i = 0; i < doomed.size(); ++i) {
-    for (int id : s.order) {
-      if (sim::window(id).parent == doomed[i]) doomed.push_back(id);
-    }
-  }
-  // Each one's close handler, innermost first, with it current; freeglut calls them at its next
-  // pass of the event loop, here they come at once.
-  const int current = s.current;
-  for (auto id = doomed.rbegin(); id != doomed.rend(); ++id) {
-    s.current = *id;
-    if (void (*close)() = sim::window(*id).close) close();
-  }
-  s.current = current;
-  for (int id : doomed) {
-    s.windows.erase(id);
-    s.order.erase(std::find(s.order.begin(), s.order.end(), id));
-    // freeglut leaves no window current when the current one goes.
-    if (s.current == id) s.current = 0;
-    if (s.grab == id) s.grab = 0;
-  }
-}
-
 void glutPositionWindow(int x, int y) {
   if (sim::Window* w = sim::currentFor("glutPositionWindow")) {
     w->x = x;
@@ -268,6 +241,8 @@ int glutGet(GLenum query) {
       return static_cast<int>(init.displayMode);
     case GLUT_RENDERING_CONTEXT:
       return init.renderingContext;
+    case GLUT_VERSION:
+      return sim::glutVersion;
     case GLUT_SCREEN_WIDTH:
       return sim::kScreenWidth;
     case GLUT_SCREEN_HEIGHT:
