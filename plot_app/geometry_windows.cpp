@@ -21,6 +21,13 @@ bool readNumber(const char** text, unsigned* number) {
   return true;
 }
 
+// A side as the record holds it: one past the protocol's range stays past it, refused later, where
+// Windows' 32-bit long could not hold the number itself.
+long sideOf(unsigned number) {
+  return number > static_cast<unsigned>(kLargestWindowValue) ? kLargestWindowValue + 1
+                                                             : static_cast<long>(number);
+}
+
 // An offset "+N" or "-N" at *text: its value and whether it was written with '-'. False when there
 // is none or it has no digits.
 bool readOffset(const char** text, long* offset, bool* fromFarEdge, bool* found) {
@@ -45,13 +52,13 @@ bool parseGeometry(const char* text, GeometryValue* value) {
   if (*text != '+' && *text != '-' && *text != 'x') {
     if (!readNumber(&text, &number)) return false;
     value->hasWidth = true;
-    value->width = number;
+    value->width = sideOf(number);
   }
   if (*text == 'x' || *text == 'X') {
     ++text;
     if (!readNumber(&text, &number)) return false;
     value->hasHeight = true;
-    value->height = number;
+    value->height = sideOf(number);
   }
   if (!readOffset(&text, &value->x, &value->xFromRight, &value->hasX)) return false;
   if (value->hasX && !readOffset(&text, &value->y, &value->yFromBottom, &value->hasY)) return false;

@@ -20,8 +20,9 @@ constexpr DWORD kAtOnceMs = 100;
 constexpr int kOutputFd = 1;
 constexpr int kErrorFd = 2;
 
+// The Win32 handle behind a C runtime descriptor, which the runtime hands out as an integer.
 HANDLE handleOf(int fd) {
-  return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  return reinterpret_cast<HANDLE>(_get_osfhandle(fd));  // NOLINT(performance-no-int-to-ptr)
 }
 
 // Writes all `length` bytes to `handle`, each WriteFile waiting as long as the reader does. False,
