@@ -58,19 +58,16 @@ constexpr const char* kStructureName = "fgStructure";
 
 // freeglut's record of its windows, or none under a GLUT whose layout is not known.
 const StructureHead* windowRecords() {
-  static bool looked = false;
-  static const StructureHead* records = nullptr;
-  if (looked) return records;
-  looked = true;
+  GLUIwindowRecords& found = _gluiWindowRecords;
+  if (found.looked) return static_cast<const StructureHead*>(found.records);
+  found.looked = true;
   void* symbol = dlsym(RTLD_DEFAULT, kStructureName);
-  if (!symbol) return records;
+  if (!symbol) return nullptr;
   const int version = glutGet(GLUT_VERSION);
   for (const VersionRange& known : kKnownVersions) {
-    if (version >= known.from && version <= known.to) {
-      records = static_cast<const StructureHead*>(symbol);
-    }
+    if (version >= known.from && version <= known.to) found.records = symbol;
   }
-  return records;
+  return static_cast<const StructureHead*>(found.records);
 }
 
 // True when `ancestor` holds `window` at any depth. Leaves the current window as it was, when
@@ -88,6 +85,8 @@ bool holds(int ancestor, int window) {
 }
 
 }  // namespace
+
+GLUIwindowRecords _gluiWindowRecords = {false, nullptr};
 
 bool _gluiWindowQueued(int window, int parent) {
   const StructureHead* records = windowRecords();

@@ -11,24 +11,32 @@ struct Shade {
   float red, green, blue;
 };
 
-// The darkest rim, outermost ring of a raised rectangle's lower and right edges.
-constexpr Shade kRimDark = {0.275f, 0.2f, 0.2f};
-// The lightest rim, outermost ring of a raised rectangle's upper and left edges.
-constexpr Shade kRimLight = {0.875f, 0.8f, 0.8f};
+// The colours of a slider's picture.
+struct Palette {
+  Shade rimDark;     // the darkest rim, outermost ring of a raised rectangle's lower and right
+  Shade rimLight;    // the lightest rim, outermost ring of a raised rectangle's upper and left
+  Shade raisedFace;  // face of a raised rectangle: the knob
+  Shade sunkenFace;  // face of a sunken rectangle: the track
+  Shade gripLight;   // light line of each grip groove
+  Shade gripDark;    // dark line of each grip groove
+};
+
+// An enabled slider: reddish greys of strong contrast.
+constexpr Palette kEnabled = {{0.275f, 0.2f, 0.2f}, {0.875f, 0.8f, 0.8f}, {0.575f, 0.5f, 0.5f},
+                              {0.475f, 0.3f, 0.3f}, {0.975f, 0.9f, 0.9f}, {0.175f, 0.1f, 0.1f}};
+// A disabled slider: the same shapes in flat greys of weak contrast, never lit.
+constexpr Palette kDisabled = {{0.55f, 0.55f, 0.55f}, {0.85f, 0.85f, 0.85f}, {0.75f, 0.75f, 0.75f},
+                               {0.65f, 0.65f, 0.65f}, {0.85f, 0.85f, 0.85f}, {0.55f, 0.55f, 0.55f}};
 // Each ring inward steps this much from the rim's extreme toward the middle.
 constexpr float kRingStep = 1.0f / 15.0f;
 // Rings of a bevel, outermost first.
 constexpr int kRings = kBevel;
-// Face of a raised rectangle: the knob.
-constexpr Shade kRaisedFace = {0.575f, 0.5f, 0.5f};
-// Face of a sunken rectangle: the track.
-constexpr Shade kSunkenFace = {0.475f, 0.3f, 0.3f};
 // Added to a lit rectangle's face and to its lower and right rings.
 constexpr float kLitBoost = 0.15f;
-// Light line of each grip groove.
-constexpr Shade kGripLight = {0.975f, 0.9f, 0.9f};
-// Dark line of each grip groove.
-constexpr Shade kGripDark = {0.175f, 0.1f, 0.1f};
+// The focus ring, over the track's rim along all four sides of the slider: a strong blue.
+constexpr Shade kFocusRing = {0.2f, 0.45f, 1.0f};
+// Width in pixels (at scale 1) of the focus ring: the outer two of the rim's three rings.
+constexpr int kFocusRingWidth = 2;
 
 // ---- grip geometry ---------------------------------------------------------------------------
 
@@ -36,6 +44,8 @@ constexpr Shade kGripDark = {0.175f, 0.1f, 0.1f};
 constexpr int kGripOffsets[] = {-3, 0, 3};
 // Inset of the grip lines from the track's long sides.
 constexpr int kGripInset = 5;
+// Width in pixels of a line of the picture: a rim's ring, a grip line.
+constexpr int kLineWidth = 1;
 
 // ---- bevel -----------------------------------------------------------------------------------
 
@@ -84,36 +94,49 @@ static void quad(int x1, int y1, int x2, int y2) {
   vertex(left, top);
 }
 
-// Within a batch of quads: the pixels of a 1-pixel line along pixel boundaries from (x1, y) to
-// (x2, y), which lights the row below y, or from (x, y1) to (x, y2), which lights the column left
-// of x; a line of no length lights nothing.
-static void rowBelow(int y, int x1, int x2) {
-  quad(x1, y - 1, x2, y);
+// Within a batch of quads: the pixels of a line `line` pixels wide along pixel boundaries from
+// (x1, y) to (x2, y), which lights the rows below y, or from (x, y1) to (x, y2), which lights the
+// columns left of x; a line of no length lights nothing.
+static void rowBelow(int y, int x1, int x2, int line) {
+  quad(x1, y - line, x2, y);
 }
-static void columnLeft(int x, int y1, int y2) {
-  quad(x - 1, y1, x, y2);
+static void columnLeft(int x, int y1, int y2, int line) {
+  quad(x - line, y1, x, y2);
 }
 
-void _gluiEmboss(int raised, int lit, int x, int y, int width, int height) {
+// A bevelled rectangle in `palette` at `scale`: each ring and the face's inset `scale` times as
+// wide as at scale 1, so a rectangle of s times the sides at s times the place draws the scale-1
+// rectangle enlarged s times.
+static void emboss(const Palette& palette, int scale, int raised, int lit, int x, int y, int width,
+                   int height) {
   const float boost = lit ? kLitBoost : 0.0f;
+  const int line = _gluiScaled(kLineWidth, scale);
 
   glBegin(GL_QUADS);
   // The lower and right edges of each ring, outermost first, then the upper and left edges.
   for (int i = 0; i < kRings; ++i) {
     const float c = static_cast<float>(i) * kRingStep;
-    setColour(raised ? brighter(kRimDark, c + boost) : brighter(kRimLight, -(c + boost)));
-    rowBelow(y + i, x + i + 1, x + width - i - 1);
-    columnLeft(x + width - i - 1, y + i, y + height - i);
+    const int in = i * line;
+    setColour(raised ? brighter(palette.rimDark, c + boost)
+                     : brighter(palette.rimLight, -(c + boost)));
+    rowBelow(y + in, x + in + line, x + width - in - line, line);
+    columnLeft(x + width - in - line, y + in, y + height - in, line);
   }
   for (int i = 0; i < kRings; ++i) {
     const float c = static_cast<float>(i) * kRingStep;
-    setColour(raised ? brighter(kRimLight, -c) : brighter(kRimDark, c));
-    columnLeft(x + i, y + i, y + height - i - 1);
-    rowBelow(y + height - i - 1, x + i, x + width - i - 1);
+    const int in = i * line;
+    setColour(raised ? brighter(palette.rimLight, -c) : brighter(palette.rimDark, c));
+    columnLeft(x + in, y + in, y + height - in - line, line);
+    rowBelow(y + height - in - line, x + in, x + width - in - line, line);
   }
-  setColour(brighter(raised ? kRaisedFace : kSunkenFace, boost));
-  quad(x + kBevel, y + kBevel, x + width - kBevel, y + height - kBevel);
+  setColour(brighter(raised ? palette.raisedFace : palette.sunkenFace, boost));
+  const int inset = _gluiScaled(kBevel, scale);
+  quad(x + inset, y + inset, x + width - inset, y + height - inset);
   glEnd();
+}
+
+void _gluiEmboss(int raised, int lit, int x, int y, int width, int height) {
+  emboss(kEnabled, kSmallestScale, raised, lit, x, y, width, height);
 }
 
 // ---- display ---------------------------------------------------------------------------------
@@ -124,36 +147,59 @@ static int thickness(int requested, int placed) {
 }
 
 // The grooves' lines of one colour, each `shift` pixels from its groove's first line, across the
-// knob between the long sides' insets; within a batch of quads.
-static void gripLines(bool horizontal, int knob, int across, Shade shade, int shift) {
+// knob between the long sides' insets, at `scale`; within a batch of quads.
+static void gripLines(bool horizontal, int knob, int across, Shade shade, int shift, int scale) {
+  const int line = _gluiScaled(kLineWidth, scale);
+  const int inset = _gluiScaled(kGripInset, scale);
   setColour(shade);
   for (int offset : kGripOffsets) {
-    const int along = knob + offset + shift;
+    const int along = knob + _gluiScaled(offset, scale) + shift;
     if (horizontal) {
-      columnLeft(along, kGripInset, across - kGripInset);
+      columnLeft(along, inset, across - inset, line);
     } else {
-      rowBelow(along, kGripInset, across - kGripInset);
+      rowBelow(along, inset, across - inset, line);
     }
   }
 }
 
+// The focus ring over the rim of a track of width x height pixels, at `scale`.
+static void focusRing(int width, int height, int scale) {
+  const int ring = _gluiScaled(kFocusRingWidth, scale);
+  setColour(kFocusRing);
+  glBegin(GL_QUADS);
+  quad(0, 0, width, ring);
+  quad(0, height - ring, width, height);
+  quad(0, ring, ring, height - ring);
+  quad(width - ring, ring, width, height - ring);
+  glEnd();
+}
+
 void _gluiDrawSlider(const GLUIslider* slider) {
-  const int knobStart = slider->knob - kKnobBefore;
+  const int scale = _gluiScaleNow();
+  const Palette& palette = slider->disabled ? kDisabled : kEnabled;
+  const int lit = slider->disabled ? 0 : slider->lit;
+  const bool ring = slider->ring && slider->focused && !slider->disabled;
+  const int bevel = _gluiScaled(kBevel, scale);
+  const int knobStart = slider->knob - _gluiScaled(kKnobBefore, scale);
+  const int knobLength = _gluiScaled(kKnobLength, scale);
+  const int line = _gluiScaled(kLineWidth, scale);
   if (slider->type == GLUI_HORIZONTAL) {
     const int across = thickness(slider->win_h, slider->placed_h);
-    _gluiEmboss(0, 0, 0, 0, slider->length, across);
-    _gluiEmboss(1, slider->lit, knobStart, kBevel, kKnobLength, across - 2 * kBevel);
+    emboss(palette, scale, 0, 0, 0, 0, slider->length, across);
+    if (ring) focusRing(slider->length, across, scale);
+    emboss(palette, scale, 1, lit, knobStart, bevel, knobLength, across - 2 * bevel);
     glBegin(GL_QUADS);
-    gripLines(true, slider->knob, across, kGripLight, 1);
-    gripLines(true, slider->knob, across, kGripDark, 0);
+    gripLines(true, slider->knob, across, palette.gripLight, line, scale);
+    gripLines(true, slider->knob, across, palette.gripDark, 0, scale);
     glEnd();
   } else {
     const int across = thickness(slider->win_w, slider->placed_w);
-    _gluiEmboss(0, 0, 0, 0, across, slider->length);
-    _gluiEmboss(1, slider->lit, kBevel, knobStart, across - 2 * kBevel, kKnobLength);
+    emboss(palette, scale, 0, 0, 0, 0, across, slider->length);
+    if (ring) focusRing(across, slider->length, scale);
+    emboss(palette, scale, 1, lit, bevel, knobStart, across - 2 * bevel, knobLength);
     glBegin(GL_QUADS);
-    gripLines(false, slider->knob, across, kGripDark, 1);
-    gripLines(false, slider->knob, across, kGripLight, 0);
+    gripLines(false, slider->knob, across, palette.gripDark, line, scale);
+    gripLines(false, slider->knob, across, palette.gripLight, 0, scale);
     glEnd();
   }
 }

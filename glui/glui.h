@@ -81,18 +81,39 @@ GLUI_API void gluiChangeFunc(int window, GLUIchange change, void* data);
 /* Makes the slider whose subwindow is `window` take only the fractions k / steps, k = 0 ... steps:
  * the arrows and the wheel then move one step, a page max(1, steps / 25 rounded) steps, and a
  * callback hears only a new step. Snaps the present fraction to the nearest step (ties toward the
- * start), moves the knob and redraws; calls no callback. 0 or less: continuous, the default. */
+ * start), moves the knob and redraws; calls no callback. 0 or less: continuous, the default.
+ * More than 16777216 (2^24) steps count as 16777216, the most a float tells apart. */
 GLUI_API void gluiSetSliderSteps(int window, int steps);
 /* Gives the slider whose subwindow is `window` a callback called once, with the parent current,
  * when the button that pressed it (on the knob or beside it) is released: with its fraction then.
  * The wheel and keys make no press; it goes beside the change callback; NULL clears it. */
 GLUI_API void gluiReleaseFunc(int window, GLUIchange release, void* data);
+/* Disables (0) a slider, greyed and deaf to all input, or enables it again (non-zero). */
+GLUI_API void gluiSetSliderEnabled(int window, int enabled);
 
 /* ---- keys ----------------------------------------------------------------------------------- */
 
 /* Keys the sliders do not use, handed on as if the parent had received them (parent current). */
 GLUI_API void gluiKeyboardFunc(void (*keyboard)(unsigned char key, int x, int y));
 GLUI_API void gluiSpecialFunc(void (*special)(int key, int x, int y));
+
+/* ---- keyboard focus ------------------------------------------------------------------------- */
+
+/* Gives a slider its top-level window's keys, showing the ring; 0 clears the current one's. */
+GLUI_API void gluiFocusSlider(int window);
+/* The focused slider of the current window's top-level window; 0 when none. */
+GLUI_API int gluiFocusedSlider(void);
+/* First in the program's keyboard handler: Tab moves the focus; 1 when a slider used the key. */
+GLUI_API int gluiKeyboard(unsigned char key, int x, int y);
+/* First in the program's special handler: moves the focused slider; 1 when a slider used it. */
+GLUI_API int gluiSpecial(int key, int x, int y);
+
+/* ---- scale ---------------------------------------------------------------------------------- */
+
+/* Draws and measures every slider at an integer scale of 1 to 4; other values change nothing. */
+GLUI_API void gluiSetScale(int scale);
+/* The sliders' scale, 1 to 4: initially 1, or GLUI_SCALE from the environment. */
+GLUI_API int gluiGetScale(void);
 
 /* ---- frames --------------------------------------------------------------------------------- */
 

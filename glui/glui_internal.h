@@ -37,6 +37,12 @@ struct GLUIslider {
   int parent_h;             // the parent's height the slider was last placed for; -1 unknown
   int shown_lit;            // the highlight the last frame drew: hover redraws when it changes
   GLUIframe projected;      // window size the viewport and projection were last set for
+  int held_knob;            // knob position `percent` was kept at: an event leaving it reports it
+  int disabled;             // 1 while gluiSetSliderEnabled has the slider disabled
+  int focused;              // 1 while the slider has its top-level window's keys
+  int ring;                 // 1 while the focus shows: it came from the keyboard, not a press
+  int top;                  // the top-level window holding the slider; 0 until first needed
+  unsigned long long made;  // creation number: Tab goes through a window's sliders in this order
 };
 
 namespace glui_internal {
@@ -61,6 +67,12 @@ constexpr int kNoTravelLength = kKnobMin + kKnobEndGap;
 constexpr double kPagesPerTrack = 25.0;
 // Pixels at the track's end where a drag stops following the pointer.
 constexpr int kDragEndMargin = 6;
+// First pixel along the track where a drag follows the pointer, at scale 1: the hot zone's start
+// edge, one past the rim (which scales; the one pixel past it does not).
+constexpr int kDragZoneStart = kBevel + 1;
+// Pixels from the hot zone's last pixel, its end edge, to the track's end, at scale 1: one more
+// than the end's margin.
+constexpr int kDragZoneEndGap = kDragEndMargin + 1;
 // Delay in milliseconds from a press beside the knob to its first repeated page.
 constexpr unsigned kRepeatDelayMs = 500;
 // Delay in milliseconds between repeated pages while the button stays down.
@@ -72,10 +84,16 @@ constexpr int kWheelLeft = 5;
 constexpr int kWheelRight = 6;
 // Pixels an arrow key moves the knob.
 constexpr int kKeyStep = 1;
+// The scales a program or GLUI_SCALE can ask for, and the scale when neither does.
+constexpr int kSmallestScale = 1;
+constexpr int kLargestScale = 4;
+// The key GLUT reports for Tab.
+constexpr unsigned char kTabKey = 9;
 
 // ---- toolkit-wide state ----------------------------------------------------------------------
 
 extern GLUIslider* _gluiSliders;  // registry head, the newest slider
+extern GLUIslider* _gluiGone;     // removed sliders whose windows freeglut has yet to destroy
 extern GLUIslider* _gluiHit;      // the slider whose knob is being dragged, or none
 extern int _gluiX;                // drag anchor of a horizontal slider, drawing coordinates
 extern int _gluiY;                // drag anchor of a vertical slider, drawing coordinates
@@ -90,9 +108,29 @@ struct GLUIplace {
   int steps;
 };
 extern GLUIplace _gluiPlace;
+// freeglut's record of its windows, as the destroy check looks it up once: none under a GLUT whose
+// layout it does not know.
+struct GLUIwindowRecords {
+  bool looked;
+  const void* records;
+};
+extern GLUIwindowRecords _gluiWindowRecords;
 // The application's handlers for keys the sliders do not use, or none.
 extern void (*_gluiKeyboardHandler)(unsigned char key, int x, int y);
 extern void (*_gluiSpecialHandler)(int key, int x, int y);
+extern int _gluiScale;                   // every slider's scale, 1 to 4; 0 until first needed
+extern unsigned long long _gluiCreated;  // sliders created so far, numbering each new one
+
+// ---- scale -----------------------------------------------------------------------------------
+
+// A size given in pixels at scale 1, at `scale`.
+constexpr int _gluiScaled(int pixels, int scale) {
+  return pixels * scale;
+}
+// The scale now: set by gluiSetScale, else read from GLUI_SCALE the first time it is needed.
+int _gluiScaleNow();
+// The scale a GLUI_SCALE value names, 1 to 4; 0 for any other text.
+int _gluiScaleFromText(const char* text);
 
 // ---- registry --------------------------------------------------------------------------------
 
@@ -101,7 +139,8 @@ GLUIslider* _gluiCurrentSlider();
 // The slider whose subwindow is `window`, or none, silently.
 GLUIslider* _glutSliderFromWindow(int window);
 // Close handler of every slider window: the window system is destroying it, with its parent or
-// at the program's own request, so the toolkit forgets the slider (once removed, it finds none).
+// at the program's own request, so the toolkit forgets the slider (once removed, it finds none,
+// or frees a removed slider's record kept until then).
 void _gluiClose();
 // True when freeglut has `window`, its `parent` or a window holding them queued for destruction
 // already: its glutDestroyWindow only queues, until the end of the event loop's pass.
@@ -138,7 +177,13 @@ int _gluiCreateSliderWindow(int parent, int x, int y, int width, int height);
 
 // A fraction within [0, 1]: outside it the nearer end, NaN as 0, never a negative zero.
 float _gluiClampFraction(float percent);
-// Keeps the knob within [23, length - 26], the upper bound winning on short tracks.
+// The lowest knob position on a track at `scale`, 23 pixels at scale 1.
+int _gluiLowestKnob(int scale);
+// The highest knob position on a track `length` pixels long at `scale`: length - 26 at scale 1.
+long long _gluiHighestKnob(int length, int scale);
+// The knob's travel on a track `length` pixels long at `scale`; 0 or less leaves it none.
+long long _gluiTravel(int length, int scale);
+// Keeps the knob within [23, length - 26] (at scale 1), the upper bound winning on short tracks.
 void _gluiConstrainKnob(GLUIslider* slider);
 // The knob's fraction: finite, within [0, 1], and 0 on a track with no travel.
 float _gluiKnobPercent(const GLUIslider* slider);
@@ -151,9 +196,10 @@ void _gluiConvertY(const GLUIslider* slider, int* y);
 // Moves the knob one page toward the start (direction -1) or the end (+1), constrained; a stepped
 // slider's page is in whole steps.
 void _gluiPageKnob(GLUIslider* slider, int direction);
-// After the user moved the knob: keeps its fraction, redraws the slider and calls its callback
-// (gluiChangeFunc's, else the creation's) with the parent current; a stepped slider calls it only
-// when its fraction changed. The callback may remove the slider: touch it no more afterwards.
+// After a user's event: keeps the knob's fraction when the knob moved (the fraction held when it
+// did not), redraws the slider and calls its callback (gluiChangeFunc's, else the creation's)
+// with the parent current; a stepped slider calls it only when its fraction changed. The callback
+// may remove the slider: touch it no more afterwards.
 void _gluiReportChange(GLUIslider* slider);
 
 // ---- steps -----------------------------------------------------------------------------------
@@ -184,7 +230,8 @@ void _gluiDragSteps(GLUIslider* slider, long long pixels);
 
 // ---- drawing ---------------------------------------------------------------------------------
 
-// A bevelled rectangle with its lower-left corner at (x, y): raised or sunken, lit or not.
+// A bevelled rectangle with its lower-left corner at (x, y): raised or sunken, lit or not; in the
+// enabled palette, at scale 1.
 void _gluiEmboss(int raised, int lit, int x, int y, int width, int height);
 // The slider's picture, track, knob and grip, for its window as placed (the frame's projection
 // in place: pixel coordinates from the window's lower-left corner).
@@ -207,10 +254,36 @@ void _gluiTimer(int value);
 
 // ---- keys ------------------------------------------------------------------------------------
 
-// Keyboard handler of every slider window: hands every key on to the application's.
+// Keyboard handler of every slider window: Tab moves the focus; the other keys go on to the
+// application's handler.
 void _gluiKeyboard(unsigned char key, int x, int y);
-// Special-key handler: the arrows, Page Up and Down, Home and End move the knob; others go on.
+// Special-key handler: the arrows, Page Up and Down, Home and End move the focused slider, or
+// this one when none is focused; others go on.
 void _gluiSpecial(int key, int x, int y);
+// Moves the knob for a slider key and reports it; false for a key a slider does not use.
+bool _gluiSliderKey(GLUIslider* slider, int key);
+
+// ---- focus -----------------------------------------------------------------------------------
+
+// The top-level window holding `window` (itself for a top-level window), found once per slider.
+// Leaves the current window as it was.
+int _gluiTopWindow(int window);
+// The top-level window holding the slider.
+int _gluiSliderTop(GLUIslider* slider);
+// The focused slider of top-level window `top`, or none.
+GLUIslider* _gluiFocusIn(int top);
+// Gives the slider its top-level window's focus, taking it from the slider that had it; `shown`
+// says whether the focus ring shows.
+void _gluiFocus(GLUIslider* slider, bool shown);
+// Takes the focus from the slider, and its ring.
+void _gluiUnfocus(GLUIslider* slider);
+// A press: the focus rings of every slider go.
+void _gluiHideRings();
+// Tab's direction for a key with the modifiers held: +1 for Tab, -1 for Shift+Tab, 0 otherwise.
+int _gluiTabDirection(unsigned char key, int modifiers);
+// Moves the focus of top-level window `top` to the next enabled slider in creation order
+// (direction +1) or the one before (-1), wrapping; false when it holds no enabled slider.
+bool _gluiTab(int top, int direction);
 
 }  // namespace glui_internal
 

@@ -58,6 +58,7 @@ void _gluiPlaceKnob(GLUIslider* slider) {
   }
   slider->knob = _gluiKnobPosition(slider, slider->percent);
   _gluiConstrainKnob(slider);
+  slider->held_knob = slider->knob;
 }
 
 void _gluiTakePlacement(GLUIslider* slider, const Placement& placement) {

@@ -5,7 +5,14 @@
 
 namespace glui_internal {
 
+// True once the slider's window, or a window holding it, waits in freeglut's queue of windows to
+// destroy: the slider is on its way out and tells the program nothing more.
+static bool leaving(const GLUIslider* slider) {
+  return _gluiWindowQueued(slider->window, slider->parent);
+}
+
 void _gluiReportChange(GLUIslider* slider) {
+  if (leaving(slider)) return;
   // Asked of the slider's window without making it current, which would bind its GL context.
   glutPostWindowRedisplay(slider->window);
   if (slider->steps > 0) {
@@ -13,8 +20,10 @@ void _gluiReportChange(GLUIslider* slider) {
     const float percent = _gluiStepFraction(slider->step, slider->steps);
     if (percent == slider->percent) return;
     slider->percent = percent;
-  } else {
+  } else if (slider->knob != slider->held_knob) {
+    // An event that leaves the knob where it was tells the fraction held, exactly.
     slider->percent = _gluiKnobPercent(slider);
+    slider->held_knob = slider->knob;
   }
   glutSetWindow(slider->parent);
   if (slider->change) {
@@ -49,6 +58,8 @@ static void wheelNotch(GLUIslider* slider, int button) {
 void _gluiMouse(int button, int state, int x, int y) {
   GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
+  // A disabled slider answers no button: its presses, releases and notches change nothing.
+  if (slider->disabled) return;
   // A notch comes as a press and a release; the release means nothing.
   if (isWheel(button)) {
     if (state == GLUT_DOWN) wheelNotch(slider, button);
@@ -66,7 +77,7 @@ void _gluiMouse(int button, int state, int x, int y) {
   _gluiPaged = nullptr;
   if (state != GLUT_DOWN) {
     slider->lit = 0;
-    if (pressed && pressed->release) {
+    if (pressed && pressed->release && !leaving(pressed)) {
       glutSetWindow(pressed->parent);
       pressed->release(pressed->window, pressed->percent, pressed->release_data);
     }
@@ -76,6 +87,9 @@ void _gluiMouse(int button, int state, int x, int y) {
   // number when it fires and ends, so one click pages once and a later hold repeats on its own
   // time. Unsigned arithmetic wraps without overflow.
   _gluiPresses = static_cast<int>(static_cast<unsigned>(_gluiPresses) + 1u);
+  // A press gives the slider the keys, and tells a pointer user's sliders to show no focus.
+  _gluiHideRings();
+  _gluiFocus(slider, false);
 
   const int side = _gluiHitKnob(slider, x, y);
   if (side == 0) {
@@ -96,19 +110,25 @@ void _gluiMotion(int x, int y) {
   _gluiConvertY(slider, &y);
 
   const bool horizontal = slider->type == GLUI_HORIZONTAL;
-  const int p = horizontal ? x : y;
   int& anchor = horizontal ? _gluiX : _gluiY;
-  const int highest = slider->length - kDragEndMargin;
-  if (anchor <= kBevel) anchor = kBevel + 1;
-  if (anchor > highest) anchor = highest;
-  // Near the track's ends the knob holds still, but a pointer coming back moves it at once.
-  if (kBevel < p && p < highest) {
+  // The knob follows the pointer within the hot zone; a pointer beyond it counts as at its edge,
+  // so a quick flick goes as far as a slow drag, the pointer's moves beyond move nothing more, and
+  // a pointer coming back moves the knob at once.
+  const int scale = _gluiScaleNow();
+  const int first = _gluiScaled(kBevel, scale) + (kDragZoneStart - kBevel);
+  const int last =
+      slider->length - _gluiScaled(kDragEndMargin, scale) - (kDragZoneEndGap - kDragEndMargin);
+  if (first <= last) {
+    if (anchor < first) anchor = first;
+    if (anchor > last) anchor = last;
+    const int p = horizontal ? x : y;
+    const int at = p < first ? first : p > last ? last : p;
     if (slider->steps > 0) {
-      _gluiDragSteps(slider, p - anchor);
+      _gluiDragSteps(slider, at - anchor);
     } else {
-      slider->knob += p - anchor;
+      slider->knob += at - anchor;
     }
-    anchor = p;
+    anchor = at;
   }
   _gluiConstrainKnob(slider);
   _gluiReportChange(slider);
@@ -120,7 +140,7 @@ void _gluiPassive(int x, int y) {
   GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
   _gluiConvertY(slider, &y);
-  slider->lit = _gluiHitKnob(slider, x, y) == 0;
+  slider->lit = !slider->disabled && _gluiHitKnob(slider, x, y) == 0;
   // Against the last frame, not the last motion: a release clears the highlight without a frame.
   if (slider->lit != slider->shown_lit) glutPostRedisplay();
 }

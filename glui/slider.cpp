@@ -9,6 +9,7 @@
 namespace glui_internal {
 
 GLUIslider* _gluiSliders = nullptr;
+GLUIslider* _gluiGone = nullptr;
 GLUIslider* _gluiHit = nullptr;
 int _gluiX = 0;
 int _gluiY = 0;
@@ -17,6 +18,7 @@ GLUIslider* _gluiPaged = nullptr;
 int _gluiPresses = 0;
 void (*_gluiKeyboardHandler)(unsigned char, int, int) = nullptr;
 void (*_gluiSpecialHandler)(int, int, int) = nullptr;
+unsigned long long _gluiCreated = 0;
 
 // ---- registry --------------------------------------------------------------------------------
 
@@ -27,9 +29,19 @@ GLUIslider* _glutSliderFromWindow(int window) {
   return nullptr;
 }
 
+// True when `window` is a removed slider's that freeglut has yet to destroy.
+static bool goingWithItsQueue(int window) {
+  for (const GLUIslider* slider = _gluiGone; slider; slider = slider->next) {
+    if (slider->window == window) return true;
+  }
+  return false;
+}
+
 GLUIslider* _gluiCurrentSlider() {
-  GLUIslider* slider = _glutSliderFromWindow(glutGetWindow());
-  if (!slider) std::puts("glui: _gluiCurrentSlider() failed!");
+  const int window = glutGetWindow();
+  GLUIslider* slider = _glutSliderFromWindow(window);
+  // A removed slider's window that freeglut still serves in this pass finds nothing, quietly.
+  if (!slider && !goingWithItsQueue(window)) std::puts("glui: _gluiCurrentSlider() failed!");
   return slider;
 }
 
@@ -118,6 +130,8 @@ static int createSlider(int type, int parent, int x, int y, int width, int heigh
   slider->update = update;
   slider->lit = 0;
   slider->percent = _gluiClampFraction(percent);
+  // The first slider fixes the scale GLUI_SCALE gives, unless the program has set one.
+  _gluiScaleNow();
 
   const int current = glutGetWindow();
   const int window = createPlaced(slider, current);
@@ -127,6 +141,7 @@ static int createSlider(int type, int parent, int x, int y, int width, int heigh
     return 0;
   }
   registerHandlers();
+  slider->made = ++_gluiCreated;
   slider->next = _gluiSliders;
   _gluiSliders = slider;
   // The caller's window stays current; with none current, the parent is, as inside callbacks.
@@ -134,26 +149,27 @@ static int createSlider(int type, int parent, int x, int y, int width, int heigh
   return window;
 }
 
-// Unlinks and frees the slider of `window` and returns its parent; 0 when there is none. Its drag
-// or paging ends here, and its pending timers find nothing paged and stop.
-static int forgetSlider(int window) {
-  GLUIslider** link = &_gluiSliders;
+// Unlinks the record of `window` from the list at `*head` and returns it; none when it is not
+// there. Its drag or paging ends here, and its pending timers find nothing paged and stop.
+static GLUIslider* unlinkSlider(GLUIslider** head, int window) {
+  GLUIslider** link = head;
   while (*link && (*link)->window != window) link = &(*link)->next;
   GLUIslider* slider = *link;
-  if (!slider) return 0;
+  if (!slider) return nullptr;
   *link = slider->next;
   if (_gluiHit == slider) _gluiHit = nullptr;
   if (_gluiPaged == slider) {
     _gluiPaged = nullptr;
     _gluiMouseDown = 0;
   }
-  const int parent = slider->parent;
-  std::free(slider);
-  return parent;
+  return slider;
 }
 
 void _gluiClose() {
-  forgetSlider(glutGetWindow());
+  const int window = glutGetWindow();
+  GLUIslider* slider = unlinkSlider(&_gluiSliders, window);
+  if (!slider) slider = unlinkSlider(&_gluiGone, window);
+  std::free(slider);
 }
 
 }  // namespace glui_internal
@@ -172,35 +188,21 @@ int gluiVerticalSlider(int parent, int x, int y, int width, int height, float pe
   return createSlider(GLUI_VERTICAL, parent, x, y, width, height, percent, update);
 }
 
-// Display handler of a removed slider's window that freeglut destroys later in this pass.
-static void drawNothing() {}
-
-// Takes the slider handlers off the window of a removed slider: with its record gone they would
-// find no slider, and freeglut still draws a window queued with its parent in this pass.
-static void unhook(int window) {
-  const int current = glutGetWindow();
-  glutSetWindow(window);
-  glutDisplayFunc(drawNothing);
-  glutMouseFunc(nullptr);
-  glutMotionFunc(nullptr);
-  glutPassiveMotionFunc(nullptr);
-  glutEntryFunc(nullptr);
-  glutKeyboardFunc(nullptr);
-  glutSpecialFunc(nullptr);
-  glutCloseFunc(nullptr);
-  if (current != 0) glutSetWindow(current);
-}
-
 void gluiDestroySlider(int window) {
   // Like free(NULL): a window that holds no slider, or one already removed, is no error.
-  const int parent = forgetSlider(window);
-  if (parent == 0) return;
+  GLUIslider* slider = unlinkSlider(&_gluiSliders, window);
+  if (!slider) return;
+  const int parent = slider->parent;
   // Queued already, by the program's glutDestroyWindow of it or of an ancestor in this pass of
   // the event loop: it goes with them, and queueing it again would have freeglut free it twice.
+  // Its handlers, which freeglut may still call in this pass, find it gone and do nothing, with no
+  // window made current; its close handler frees it.
   if (_gluiWindowQueued(window, parent)) {
-    unhook(window);
+    slider->next = _gluiGone;
+    _gluiGone = slider;
     return;
   }
+  std::free(slider);
   // freeglut leaves no window current when the current one is destroyed.
   const bool wasCurrent = glutGetWindow() == window;
   glutDestroyWindow(window);
@@ -230,4 +232,23 @@ void gluiChangeFunc(int window, GLUIchange change, void* data) {
   slider->update = nullptr;
   slider->change = change;
   slider->change_data = data;
+}
+
+void gluiSetSliderEnabled(int window, int enabled) {
+  GLUIslider* slider = _glutSliderFromWindow(window);
+  if (!slider) return;
+  const int disabled = enabled == 0 ? 1 : 0;
+  if (slider->disabled == disabled) return;
+  slider->disabled = disabled;
+  if (disabled) {
+    // Its drag or held page ends here, with no report and no release; the focus leaves it.
+    if (_gluiHit == slider) _gluiHit = nullptr;
+    if (_gluiPaged == slider) {
+      _gluiPaged = nullptr;
+      _gluiMouseDown = 0;
+    }
+    slider->lit = 0;
+    _gluiUnfocus(slider);
+  }
+  glutPostWindowRedisplay(window);
 }

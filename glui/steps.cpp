@@ -11,6 +11,10 @@ namespace glui_internal {
 
 GLUIplace _gluiPlace = {0, 0, 0};
 
+// The most steps a slider takes, 2^24: every k / 2^24 is exact in a float, so no two steps share
+// one, and each step a key or a notch moves is heard.
+constexpr int kMostSteps = 1 << 24;
+
 // ---- arithmetic ------------------------------------------------------------------------------
 
 int _gluiNearestStep(float percent, int steps) {
@@ -54,7 +58,7 @@ float _gluiStepFraction(int step, int steps) {
 
 // Pixels of the knob's travel along the track; 0 or less on a track that leaves it none.
 static long long travelOf(const GLUIslider* slider) {
-  return static_cast<long long>(slider->length) - kNoTravelLength;
+  return _gluiTravel(slider->length, _gluiScaleNow());
 }
 
 void _gluiKeepFraction(GLUIslider* slider, float percent) {
@@ -67,7 +71,8 @@ void _gluiKeepFraction(GLUIslider* slider, float percent) {
 }
 
 void _gluiPlaceStepKnob(GLUIslider* slider) {
-  const long long knob = kKnobMin + _gluiStepOffset(slider->step, travelOf(slider), slider->steps);
+  const long long knob = _gluiLowestKnob(_gluiScaleNow()) +
+                         _gluiStepOffset(slider->step, travelOf(slider), slider->steps);
   slider->knob = knob > INT_MAX ? INT_MAX : static_cast<int>(knob);
   _gluiConstrainKnob(slider);
 }
@@ -107,7 +112,7 @@ using namespace glui_internal;
 void gluiSetSliderSteps(int window, int steps) {
   GLUIslider* slider = _glutSliderFromWindow(window);
   if (!slider) return;
-  slider->steps = steps > 0 ? steps : 0;
+  slider->steps = steps <= 0 ? 0 : steps > kMostSteps ? kMostSteps : steps;
   // Setting the present fraction again snaps it, moves the knob and redraws, calling nothing.
   gluiSetSlider(window, slider->percent);
 }

@@ -140,6 +140,7 @@ std::string dropReport(unsigned long dropped) {
 // ---- the program's narration -----------------------------------------------------------------
 
 void startNarration() {
+  watchEndingSignals();
   std::thread(writeLines, &programQueue()).detach();
   writerStarted = true;
   std::atexit(finishAtExit);

@@ -6,8 +6,8 @@
 // output keeps its blocking mode: the descriptor is often shared with the shell. At most
 // kNarrationBound bytes wait; lines past it are dropped and counted, and once the reader has
 // taken everything that waited, one line on standard error says how many. When the program ends,
-// by exit() or on one of its _exit() paths, what waits gets kExitFlushMs to go out, so a reader
-// that stalls or is gone cannot hold the program.
+// by exit(), on one of its _exit() paths or by a signal that ends it from outside, what waits
+// gets kExitFlushMs to go out, so a reader that stalls or is gone cannot hold the program.
 //
 // The queue and its bound are portable (narration_queue.h, narration.cpp); the writes to the
 // descriptors are the platform's own (narration_posix.cpp).
@@ -16,8 +16,9 @@
 
 // ---- the program's narration -----------------------------------------------------------------
 
-// Starts the writer thread on the program's queue, and the flush at exit(). Lines narrated before
-// (and in a program that never starts it) go straight to standard output.
+// Starts the writer thread on the program's queue, and the flush at exit() and on the signals
+// that end the program. Call it before any other thread starts. Lines narrated before (and in a
+// program that never starts it) go straight to standard output.
 void startNarration();
 // Narrates one line, formatted as printf does; the format ends in a line feed.
 #ifdef __GNUC__

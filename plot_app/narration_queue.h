@@ -68,5 +68,9 @@ bool writeOutput(const char* bytes, size_t length);
 // Writes the line to standard error, waiting for its reader; or, unless `wait`, only if it takes
 // the line at once.
 void writeErrorLine(const std::string& line, bool wait);
+// Makes the signals that end the program from outside (a closed terminal, Ctrl-C, kill) give the
+// waiting lines their time before they end it, as they would have. Called before any other
+// thread starts.
+void watchEndingSignals();
 
 #endif  // PLOT_APP_NARRATION_QUEUE_H

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "glui/glui.h"
+#include "plot_app/geometry.h"
 #include "plot_app/idle_trim.h"
 #include "plot_app/narration.h"
 
@@ -16,7 +17,7 @@ GLUIframe plotFrame = {0, 0};
 
 // ---- constants -------------------------------------------------------------------------------
 
-// Height in pixels of the slider strip along the window's top edge, outside the plot.
+// Height in pixels of the slider strip along the window's top edge, outside the plot, at scale 1.
 constexpr int kStripHeight = 20;
 // Left end of the whole x range.
 constexpr float kRangeLeft = -4.0f;
@@ -53,9 +54,9 @@ constexpr float kLineWidth = 1.0f;
 
 // ---- arithmetic ------------------------------------------------------------------------------
 
-PlotView plotView(int width, int height, float pan) {
+PlotView plotView(int width, int height, float pan, int strip) {
   PlotView view = {};
-  view.height = height - kStripHeight;
+  view.height = height - strip;
   // 0 / 0 is unordered and fails; a positive width over no height is infinite and passes.
   const bool showsWholeRange = static_cast<double>(width) / view.height >= kRangeAspect;
   if (showsWholeRange) {
@@ -77,6 +78,14 @@ PlotView plotView(int width, int height, float pan) {
   return view;
 }
 
+PlotView plotView(int width, int height, float pan) {
+  return plotView(width, height, pan, kStripHeight);
+}
+
+int stripHeight() {
+  return kStripHeight * gluiGetScale();
+}
+
 float sinc(float x) {
   const double angle = static_cast<double>(kPi) * x;
   if (angle == 0.0) return 1.0f;
@@ -86,17 +95,23 @@ float sinc(float x) {
 // ---- start-up ------------------------------------------------------------------------------
 
 int openPlotWindow(int* argc, char** argv) {
-  // The defaults come first, so that the window system's options (-geometry) override them.
-  glutInitWindowSize(kWindowWidth, kWindowHeight);
-  glutInitWindowPosition(kWindowX, kWindowY);
+  // The window system would read -geometry itself, and leave what the value does not give
+  // undefined: the program takes the option and places the window from it over its defaults.
+  const char* geometry = takeGeometryOption(argc, argv);
   glutInit(argc, argv);
   glutInitDisplayMode(GLUT_DOUBLE);
+  WindowPlace place = {kWindowX, kWindowY, kWindowWidth, kWindowHeight};
+  if (geometry) {
+    place = placeWindow(geometry, place, glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
+  }
+  glutInitWindowSize(place.width, place.height);
+  glutInitWindowPosition(place.x, place.y);
   const int window = glutCreateWindow("Wavorin v4");
   glutDisplayFunc(display);
   glutReshapeFunc(reshape);
 
   // The relative width leaves the main window current for the drawing state below.
-  gluiHorizontalSlider(window, kStripMargin, 0, -kStripMargin, kStripHeight, sliderValue, slider);
+  gluiHorizontalSlider(window, kStripMargin, 0, -kStripMargin, stripHeight(), sliderValue, slider);
   glClearColor(kPaper[0], kPaper[1], kPaper[2], kPaper[3]);
   glColor3f(kInk[0], kInk[1], kInk[2]);
   glLineWidth(kLineWidth);
@@ -108,7 +123,7 @@ int openPlotWindow(int* argc, char** argv) {
 void display() {
   trimWhenIdle();
   glClear(GL_COLOR_BUFFER_BIT);
-  const PlotView view = plotView(windowWidth, windowHeight, sliderValue);
+  const PlotView view = plotView(windowWidth, windowHeight, sliderValue, stripHeight());
   glViewport(view.left, view.bottom, view.width, view.height);
   narrate("worldWidth = %f\n", view.worldWidth);
 

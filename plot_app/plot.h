@@ -22,8 +22,13 @@ extern GLUIframe plotFrame;  // size of the last frame drawn, to draw once more 
 
 // ---- arithmetic ------------------------------------------------------------------------------
 
-// The view of a window of the given size panned to `pan`, one unit of x as long as one of y.
+// The view of a window of the given size panned to `pan`, one unit of x as long as one of y, below
+// a slider strip `strip` pixels tall.
+PlotView plotView(int width, int height, float pan, int strip);
+// The same below the strip at scale 1, 20 pixels tall.
 PlotView plotView(int width, int height, float pan);
+// Height in pixels of the slider strip: 20 times the toolkit's scale.
+int stripHeight();
 // sin(pi x) / (pi x), and its limit 1 at x = 0.
 float sinc(float x);
 

@@ -5,6 +5,7 @@
 #include <GL/glx.h>
 // The hook on Xlib's conversion of events from the wire, the one place that sees DestroyNotify.
 #include <X11/Xlibint.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -20,6 +21,12 @@ namespace {
 
 // Exit status when the window or the connection is lost, as after an X error.
 constexpr int kLostStatus = 1;
+// What poll() sets when the other end has closed a socket: Linux tells it apart from a hang-up.
+#ifdef POLLRDHUP
+constexpr short kPeerClosed = POLLRDHUP;
+#else
+constexpr short kPeerClosed = POLLHUP;
+#endif
 // The line on standard error when another client destroyed the main window.
 constexpr char kWindowLost[] = "wavorin: the window was destroyed by another program\n";
 
@@ -55,17 +62,26 @@ Bool watchDestroyNotify(Display* display, XEvent* event, xEvent* wire) {
   return converted;
 }
 
-// Prints Xlib's own report of a broken connection, word for word, and ends at once: Xlib's
-// handler would call exit(). Xlib names a connection broken when the failure was EPIPE, or EAGAIN
-// with nothing left to read.
+// True when the server has closed the connection, by a kill or at its shutdown, even with bytes
+// it sent before still unread.
+bool closedByTheServer(int fd) {
+  pollfd socket = {fd, kPeerClosed, 0};
+  return poll(&socket, 1, 0) == 1 && (socket.revents & (kPeerClosed | POLLHUP)) != 0;
+}
+
+// Prints Xlib's own report of a lost connection, word for word, and ends at once: Xlib's handler
+// would call exit(). Xlib names a connection broken when the failure was EPIPE, or EAGAIN with
+// nothing left to read; so is one that the server has closed, which Xlib, going by errno alone,
+// names a failed read when the server's last events are still unread.
 int reportLostConnection(Display* display) {
-  bool broken = errno == EPIPE;
-  if (errno == EAGAIN) {
+  const int failure = errno;
+  bool broken = failure == EPIPE || closedByTheServer(ConnectionNumber(display));
+  if (!broken && failure == EAGAIN) {
     int pending = 0;
     ioctl(ConnectionNumber(display), FIONREAD, &pending);
-    errno = EAGAIN;
     broken = pending <= 0;
   }
+  errno = failure;
   if (broken) {
     std::fprintf(stderr, "X connection to %s broken (explicit kill or server shutdown).\r\n",
                  DisplayString(display));

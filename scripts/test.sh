@@ -6,6 +6,8 @@
 # releases (scripts/freeglut_matrix.sh; FREEGLUT_SOURCES names the folder of their sources).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The tests expect the sliders' default scale; those of other scales set GLUI_SCALE themselves.
+unset GLUI_SCALE
 
 scripts/deps.sh test
 jobs=$(nproc)

@@ -106,8 +106,9 @@ TEST_F(TwoPanels, TheWheelLeavesADraggedKnobUnderThePointer) {
   for (const std::string& got : seen) {
     if (got.rfind("panel 1 brightness(", 0) == 0) reports.push_back(got);
   }
+  // The press leaves the knob, and tells the fraction it holds.
   const std::vector<std::string> expected = {
-      "panel 1 brightness(" + printed(glui_knob::knobFraction(knob, length)) + ")",
+      "panel 1 brightness(" + printed(kStart) + ")",
       "panel 1 brightness(" + printed(glui_knob::knobFraction(knob + 20, length)) + ")",
       "panel 1 brightness(" + printed(glui_knob::knobFraction(knob + 30, length)) + ")"};
   EXPECT_EQ(reports, expected);

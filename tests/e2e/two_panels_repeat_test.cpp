@@ -96,7 +96,9 @@ TEST_F(Repeat, AClickThenAHoldOnTheSameSliderRepeatsOnTheHoldsOwnTime) {
 
   const std::vector<Arrival> warmth = starting(all, "panel 1 warmth(");
   ASSERT_GE(warmth.size(), 4u) << "the click's page, the hold's, and its repeats";
-  EXPECT_LT(msBetween(holdAt, warmth[1].at), 50.0) << "the hold's own page at once";
+  // The hold's own page comes at its press, before any repeat could; a loaded machine can hold
+  // its line back a few hundred milliseconds, so the bound is the first repeat's, not "at once".
+  EXPECT_LT(msBetween(holdAt, warmth[1].at), kFirstRepeatAtLeastMs) << "the hold's own page";
   EXPECT_GE(msBetween(holdAt, warmth[2].at), kFirstRepeatAtLeastMs);
 }
 

@@ -3,6 +3,7 @@
 // system's -geometry option.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "wavorin_program.h"
 #include "wavorin_screen.h"
 #include "x_harness.h"
+#include "x_server_environment.h"
+#include "xlib_reports.h"
 
 namespace {
 
@@ -30,10 +33,6 @@ constexpr int kKnobFaceInset = 15;
 constexpr int kPressNearStart = 5;
 // What the program says when another client destroyed its window.
 constexpr const char* kWindowLost = "wavorin: the window was destroyed by another program\n";
-// How Xlib's report of a lost connection starts: broken, or failed with events still unread.
-constexpr const char* kConnectionReports[] = {"X connection to ", "XIO:  fatal IO error "};
-// Xlib's report ends its lines so.
-constexpr const char* kReportLineEnd = "\r\n";
 
 // ---- fixture ---------------------------------------------------------------------------------
 
@@ -144,10 +143,33 @@ INSTANTIATE_TEST_SUITE_P(ByAnotherClient, LostWindow, ::testing::ValuesIn(kLossC
                            return std::string(info.param.name);
                          });
 
+// A DestroyNotify that another client sends (XSendEvent) destroyed nothing: the program goes on,
+// follows a drag, and ends as usual when its window closes.
+TEST_F(Lost, DestroyNotifySentByAnotherClientIsIgnored) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  XEvent forged = {};
+  forged.xdestroywindow.type = DestroyNotify;
+  forged.xdestroywindow.event = window_;
+  forged.xdestroywindow.window = window_;
+  ASSERT_NE(XSendEvent(display_, window_, False, StructureNotifyMask, &forged), 0);
+  XSync(display_, False);
+  ASSERT_NO_FATAL_FAILURE(drag());
+  release();
+  drain();
+  EXPECT_TRUE(xh::isAlive(&program_))
+      << "status " << program_.status << "; stderr: " << program_.errText;
+  xh::closeWindow(display_, window_);
+  ASSERT_TRUE(endsByItself());
+  EXPECT_TRUE(exitedWith(0)) << "status " << program_.status << "; stderr: " << program_.errText;
+  EXPECT_EQ(program_.errText, "");
+}
+
 // ---- the connection killed -------------------------------------------------------------------
 
-// `xkill` during a drag: Xlib's line, then the end at once. Ending through exit() used to hang in
-// the window system's clean-up in a few runs of thirty, so the rounds are as many.
+// `xkill` during a drag: Xlib's own line for a connection the server closed, and nothing after it
+// (such as a line from a clean-up on the dead connection), then the end at once. Ending through
+// exit() used to hang in the window system's clean-up in a few runs of thirty, so the rounds are
+// as many.
 TEST_F(Lost, ConnectionKilledDuringADragEndsTheProgramAtOnce) {
   constexpr int kRounds = 30;
   int failed = 0;
@@ -160,13 +182,7 @@ TEST_F(Lost, ConnectionKilledDuringADragEndsTheProgramAtOnce) {
     release();
     const bool ended = endsByItself();
     const std::string& errors = program_.errText;
-    bool said = false;
-    for (const char* report : kConnectionReports) said = said || errors.rfind(report, 0) == 0;
-    // Nothing after Xlib's report, such as a line from a clean-up on the dead connection.
-    const std::string end = kReportLineEnd;
-    said = said && errors.size() > end.size() &&
-           errors.compare(errors.size() - end.size(), end.size(), end) == 0 &&
-           errors.find("Xlib:") == std::string::npos;
+    const bool said = errors == xlib_reports::brokenConnection(xh::gServer.name);
     if (!ended || !exitedWith(1) || !said) {
       ++failed;
       ADD_FAILURE() << "round " << round << ": status " << program_.status
@@ -177,18 +193,54 @@ TEST_F(Lost, ConnectionKilledDuringADragEndsTheProgramAtOnce) {
 
 // ---- window-system options -------------------------------------------------------------------
 
-// -geometry sets the window's first size and place, over the program's own defaults.
-TEST_F(Lost, GeometryOptionSetsTheWindowsSizeAndPlace) {
-  constexpr int kWidth = 300, kHeight = 200, kX = 50, kY = 60;
-  ASSERT_NO_FATAL_FAILURE(start({"-geometry", "300x200+50+60"}));
+struct GeometryCase {
+  const char* value;        // of -geometry
+  int x, y, width, height;  // where the window opens, on the screen
+};
+
+void PrintTo(const GeometryCase& geometry, std::ostream* out) {
+  *out << "\"" << geometry.value << "\"";
+}
+
+// Each form X reads, and one it cannot: what the value gives, over the program's own defaults.
+const GeometryCase kGeometryCases[] = {
+    {"300x200+50+60", 50, 60, 300, 200},
+    {"+100+100", 100, 100, kStartWidth, kStartHeight},
+    {"+0+0", 0, 0, kStartWidth, kStartHeight},
+    {"-0-0", xh::kScreenWidth - kStartWidth, xh::kScreenHeight - kStartHeight, kStartWidth,
+     kStartHeight},
+    {"x300", kWindowX, kWindowY, kStartWidth, 300},
+    {"200x100", kWindowX, kWindowY, 200, 100},
+    {"abc", kWindowX, kWindowY, kStartWidth, kStartHeight},
+};
+
+class GeometryOption : public Lost, public ::testing::WithParamInterface<GeometryCase> {};
+
+// -geometry sets the window's first size and place, and the program starts with every form.
+TEST_P(GeometryOption, SetsWhatItGivesOverTheDefaults) {
+  const GeometryCase& geometry = GetParam();
+  ASSERT_NO_FATAL_FAILURE(start({"-geometry", geometry.value}));
   ASSERT_FALSE(lines_.empty());
-  EXPECT_EQ(lines_[0], reshapeLine(kWidth, kHeight));
+  EXPECT_EQ(lines_[0], reshapeLine(geometry.width, geometry.height));
   xh::Geometry main;
   ASSERT_TRUE(xh::windowGeometry(display_, window_, &main));
-  EXPECT_EQ(main.rootX, kX);
-  EXPECT_EQ(main.rootY, kY);
-  EXPECT_EQ(main.width, kWidth);
-  EXPECT_EQ(main.height, kHeight);
+  EXPECT_EQ(main.rootX, geometry.x);
+  EXPECT_EQ(main.rootY, geometry.y);
+  EXPECT_EQ(main.width, geometry.width);
+  EXPECT_EQ(main.height, geometry.height);
+  EXPECT_TRUE(xh::isAlive(&program_)) << "stderr: " << program_.errText;
+  EXPECT_EQ(program_.errText, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, GeometryOption, ::testing::ValuesIn(kGeometryCases),
+                         [](const ::testing::TestParamInfo<GeometryCase>& info) {
+                           std::string name;
+                           for (const char* c = info.param.value; *c; ++c) {
+                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c
+                                     : *c == '+'                                  ? 'p'
+                                                                                  : 'm';
+                           }
+                           return name;
+                         });
 
 }  // namespace

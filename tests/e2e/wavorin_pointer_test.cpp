@@ -76,8 +76,8 @@ TEST_F(Wavorin, DraggingTheKnobPansThePlot) {
   constexpr int kDistance = 40;                     // keeps x = 0 in view
   moveTo(kGrab, kStripRow);
   press();
-  // A press on the knob reports the unchanged fraction.
-  const float grabbed = knobFraction(kStartKnob);
+  // A press on the knob reports the unchanged fraction, the one the program started with.
+  const double grabbed = kStartPan;
   ASSERT_EQ(nextLine(), sliderLine(grabbed));
   ASSERT_TRUE(isFrame(nextLine()));
   const double before = waitForPeakAt(expectedPeakColumn(grabbed), kPeakSlack);
@@ -101,6 +101,38 @@ TEST_F(Wavorin, DraggingTheKnobPansThePlot) {
   for (const std::string& line : xh::collectUntilQuiet(&program_, kQuietMs, kTimeoutMs)) {
     EXPECT_TRUE(isFrame(line)) << line;
   }
+}
+
+// A click on the knob tells the program its value unchanged: the plot does not move a pixel.
+TEST_F(Wavorin, AClickOnTheKnobChangesNothing) {
+  const xh::Image before = windowImage(kStartWidth, kStartHeight);
+  moveTo(kStripMargin + kStartKnob + 5, kStripRow);
+  press();
+  release();
+  EXPECT_EQ(nextLine(), sliderLine(kStartPan));
+  EXPECT_TRUE(isFrame(nextLine()));
+  xh::collectUntilQuiet(&program_, kQuietMs, kTimeoutMs);
+  moveTo(kPlotX, kPlotY);  // the knob unlit again
+  expectWindowPixel(kKnobFaceX, kStripRow, kKnobFace);
+  EXPECT_TRUE(windowImage(kStartWidth, kStartHeight).rgb == before.rgb) << saveScreen();
+}
+
+// One quick motion from the knob to far past an end of the track takes the knob to that end.
+TEST_F(Wavorin, AFlickTakesTheKnobToTheEnd) {
+  moveTo(kStripMargin + kStartKnob, kStripRow);
+  press();
+  ASSERT_EQ(nextLine(), sliderLine(kStartPan));
+  moveTo(kStartWidth + 200, kStripRow + 100);
+  EXPECT_TRUE(waitForExactLine(sliderLine(1.0)));
+  moveTo(-90, kStripRow);
+  EXPECT_TRUE(waitForExactLine(sliderLine(0.0)));
+  release();
+  // The knob is drawn at the start, lit or not, and the track shows where it was.
+  const int startFaceX = kKnobFaceX - (kStartKnob - kKnobMin);
+  EXPECT_TRUE(waitForWindowPixel(startFaceX, kStripRow, [](const xh::Rgb& c) {
+    return xh::near(c, kKnobFace, 0) || xh::near(c, kKnobFaceLit, 0);
+  })) << saveScreen();
+  expectWindowPixel(kKnobFaceX, kStripRow, kTrackFace);
 }
 
 TEST_F(Wavorin, HoldingTheButtonBesideTheKnobPagesToTheEnd) {

@@ -1,7 +1,9 @@
 // End-to-end tests of wavorin with a reader of its output that stalls, on a private Xvfb: a long
-// drag while nobody reads, then a reader that takes everything; and the program's end while
-// lines still wait for a reader that stalls or comes back.
+// drag while nobody reads, then a reader that takes everything; and the program's end, in each
+// of its ways, while lines still wait for a reader that stays away or comes back.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <iterator>
@@ -37,8 +39,8 @@ constexpr int kRoundEndKnobs[] = {kStartKnob - 100, kStartKnob + 150, kStartKnob
 constexpr int kKnobFaceInset = 15;
 // The sunken track's face, (0.475, 0.3, 0.3) as Mesa stores it: a spot of it is not the knob's.
 constexpr xh::Rgb kTrackFace = {121, 77, 77};
-// How long after the window has gone the reader comes back: well within the second the waiting
-// lines get, and longer than the program takes to end without waiting for them.
+// How long after the program's end has begun the reader comes back: well within the second the
+// waiting lines get, and longer than the program takes to end without waiting for them.
 constexpr int kReaderBackMs = 100;
 // What the program says when another client destroyed its window.
 constexpr const char* kWindowLost = "wavorin: the window was destroyed by another program\n";
@@ -142,12 +144,17 @@ TEST_F(StalledReader, KnobFollowsTheDragAndEveryLineComesLater) {
 
 // ---- the end while lines wait ----------------------------------------------------------------
 
-// The program ends with lines waiting: its window closed as a person closes it, or destroyed by
-// another client, which ends it at once on a path of its own.
+// How the program is ended while lines wait.
+enum class Ending {
+  kClosed,      // its window closed, as a person closes it: exit()
+  kDestroyed,   // its window destroyed by another client: a path of its own, _exit()
+  kTerminated,  // SIGTERM, as kill sends it: the signal's own end
+};
+
 struct EndCase {
   const char* name;
-  bool destroyed;         // destroyed by another client, else closed
-  int status;             // the program's exit status
+  Ending ending;
+  int status;             // the program's exit status, or the signal that ended it
   const char* errorText;  // all it says on standard error
 };
 
@@ -155,17 +162,37 @@ void PrintTo(const EndCase& end, std::ostream* out) {
   *out << end.name;
 }
 
-const EndCase kEndCases[] = {{"Closed", false, 0, ""}, {"Destroyed", true, 1, kWindowLost}};
+const EndCase kEndCases[] = {{"Closed", Ending::kClosed, 0, ""},
+                             {"Destroyed", Ending::kDestroyed, 1, kWindowLost},
+                             {"Terminated", Ending::kTerminated, SIGTERM, ""}};
 
 class EndWhileLinesWait : public StalledReader, public ::testing::WithParamInterface<EndCase> {
  protected:
+  // Ends the program and waits until its end has begun: its window gone, or the signal sent.
   void end() {
-    if (GetParam().destroyed) {
-      XDestroyWindow(display_, window_);
-      XSync(display_, False);
-    } else {
-      xh::closeWindow(display_, window_);
+    switch (GetParam().ending) {
+      case Ending::kClosed:
+        xh::closeWindow(display_, window_);
+        break;
+      case Ending::kDestroyed:
+        XDestroyWindow(display_, window_);
+        XSync(display_, False);
+        break;
+      case Ending::kTerminated:
+        ASSERT_EQ(kill(program_.pid, SIGTERM), 0);
+        return;
     }
+    xh::Geometry geometry;
+    ASSERT_TRUE(xh::waitUntil([&] { return !xh::windowGeometry(display_, window_, &geometry); },
+                              kTimeoutMs))
+        << "the window stays";
+  }
+
+  bool endedAsExpected() const {
+    if (GetParam().ending == Ending::kTerminated) {
+      return WIFSIGNALED(program_.status) && WTERMSIG(program_.status) == GetParam().status;
+    }
+    return exitedWith(GetParam().status);
   }
 };
 
@@ -174,16 +201,12 @@ TEST_P(EndWhileLinesWait, ReaderThatComesBackGetsEveryLine) {
   ASSERT_NO_FATAL_FAILURE(start());
   lines_.clear();
   ASSERT_NO_FATAL_FAILURE(dragWhileNobodyReads());
-  end();
-  xh::Geometry geometry;
-  ASSERT_TRUE(
-      xh::waitUntil([&] { return !xh::windowGeometry(display_, window_, &geometry); }, kTimeoutMs))
-      << "the window stays";
+  ASSERT_NO_FATAL_FAILURE(end());
   std::this_thread::sleep_for(std::chrono::milliseconds(kReaderBackMs));
   expectEveryReportInOrder();
   ASSERT_TRUE(xh::waitForExit(&program_, kTimeoutMs)) << "still running after its end";
-  EXPECT_TRUE(exitedWith(GetParam().status))
-      << "status " << program_.status << "; stderr: " << program_.errText;
+  EXPECT_TRUE(endedAsExpected()) << "status " << program_.status
+                                 << "; stderr: " << program_.errText;
   EXPECT_EQ(program_.errText, GetParam().errorText);
 }
 
@@ -193,10 +216,10 @@ TEST_P(EndWhileLinesWait, ReaderThatStaysAwayDoesNotHoldTheEnd) {
   ASSERT_NO_FATAL_FAILURE(start());
   lines_.clear();
   ASSERT_NO_FATAL_FAILURE(dragWhileNobodyReads());
-  end();
+  ASSERT_NO_FATAL_FAILURE(end());
   ASSERT_TRUE(xh::waitForExit(&program_, kTimeoutMs)) << "held by the reader that stays away";
-  EXPECT_TRUE(exitedWith(GetParam().status))
-      << "status " << program_.status << "; stderr: " << program_.errText;
+  EXPECT_TRUE(endedAsExpected()) << "status " << program_.status
+                                 << "; stderr: " << program_.errText;
   std::string line;
   while (xh::readLine(&program_, kTimeoutMs, &line)) {
     EXPECT_TRUE(isNarration(line)) << "not a whole line of narration: " << line;

@@ -9,6 +9,7 @@
 #include "wavorin_fixture.h"
 #include "wavorin_narration.h"
 #include "x_harness.h"
+#include "x_server_environment.h"
 
 namespace {
 
@@ -52,6 +53,30 @@ TEST_F(Wavorin, OpensItsWindowWithTheSliderAlongTheTop) {
   EXPECT_EQ(strip.y, 0);
   EXPECT_EQ(strip.width, kStartTrackLength);
   EXPECT_EQ(strip.height, kStripHeight);
+}
+
+TEST(WavorinAtScaleTwo, MakesItsStripFortyPixelsTallAndPlotsBelowIt) {
+  xh::Process program;
+  xh::Environment environment;
+  environment.set.push_back({"GLUI_SCALE", "2"});
+  ASSERT_NO_FATAL_FAILURE(xh::startOnServer(&program, WAVORIN_PATH, {}, environment));
+  std::vector<std::string> lines;
+  // The plot's viewport is 640 x 440: 640 / 440 * 1.22 wide.
+  EXPECT_TRUE(xh::waitForLine(
+      &program, [](const std::string& line) { return isFrame(line); }, kTimeoutMs, &lines));
+  EXPECT_EQ(lines, (std::vector<std::string>{reshapeLine(kStartWidth, kStartHeight),
+                                             "worldWidth = 1.774545"}));
+  const Window window = xh::findWindowByTitle(xh::gServer.display, "Wavorin v4", kTimeoutMs);
+  ASSERT_NE(window, static_cast<Window>(None));
+  const std::vector<Window> children = xh::childWindows(xh::gServer.display, window);
+  ASSERT_EQ(children.size(), 1u);
+  xh::Geometry strip;
+  ASSERT_TRUE(xh::windowGeometry(xh::gServer.display, children[0], &strip));
+  EXPECT_EQ(strip.x, kStripMargin);
+  EXPECT_EQ(strip.y, 0);
+  EXPECT_EQ(strip.width, kStartTrackLength);
+  EXPECT_EQ(strip.height, 2 * kStripHeight);
+  xh::killAndReap(&program);
 }
 
 // ---- no display ------------------------------------------------------------------------------

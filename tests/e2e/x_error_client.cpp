@@ -3,7 +3,9 @@
 // argument: a window created with a width of 0 (BadValue), a bogus window mapped (BadWindow),
 // a point drawn into a bogus drawable (BadDrawable), and a bogus shared-memory segment detached
 // (the MIT-SHM extension's BadShmSeg). Both handlers end the process with status 1; it reaches
-// its end, with status 3, only if no error came.
+// its end, with status 3, only if no error came. With "killed" it makes a window, prints its id
+// and waits for events until its connection is killed (XKillClient), which Xlib's own I/O error
+// handler reports.
 // Run: x_error_client guard bad-drawable
 #include <X11/Xlib.h>
 #include <X11/extensions/XShm.h>
@@ -48,6 +50,14 @@ int main(int argc, char** argv) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return kUsage;
   if (std::strcmp(argv[1], "guard") == 0) endOnXError();
+  if (std::strcmp(argv[2], "killed") == 0) {
+    const Window window =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XSync(display, False);
+    std::printf("0x%lx\n", window);
+    std::fflush(stdout);
+    for (XEvent event;;) XNextEvent(display, &event);
+  }
   if (!fail(display, argv[2])) return kUsage;
   XSync(display, False);
   std::puts("no error");

@@ -10,6 +10,7 @@
 
 #include "x_harness.h"
 #include "x_server_environment.h"
+#include "xlib_reports.h"
 
 namespace {
 
@@ -64,5 +65,24 @@ INSTANTIATE_TEST_SUITE_P(Requests, XErrorReport,
                            for (char& c : name) c = c == '-' ? '_' : c;
                            return name;
                          });
+
+// The line the program's report of a killed connection is held to is Xlib's own: a client with
+// Xlib's handler, its connection killed while it waits for events, prints it and nothing else.
+TEST(XlibReport, KilledConnectionIsABrokenConnection) {
+  ASSERT_NE(xh::gServer.display, nullptr) << "no X server";
+  xh::Process client;
+  std::string error;
+  ASSERT_TRUE(xh::spawn(&client, X_ERROR_CLIENT_PATH, {"xlib", "killed"}, xh::gServer.name, &error))
+      << error;
+  std::string id;
+  ASSERT_TRUE(xh::readLine(&client, kRunTimeoutMs, &id)) << "stderr: " << client.errText;
+  XKillClient(xh::gServer.display, std::stoul(id, nullptr, 0));
+  XSync(xh::gServer.display, False);
+  EXPECT_TRUE(xh::waitForExit(&client, kRunTimeoutMs));
+  xh::killAndReap(&client);
+  EXPECT_TRUE(WIFEXITED(client.status) && WEXITSTATUS(client.status) == kErrorStatus)
+      << "status " << client.status;
+  EXPECT_EQ(client.errText, xlib_reports::brokenConnection(xh::gServer.name));
+}
 
 }  // namespace

@@ -105,13 +105,33 @@ void releaseButton(::Display* display, unsigned button) {
 
 // ---- keyboard input (XTEST) ------------------------------------------------------------------
 
-bool typeKey(::Display* display, const std::string& keysym) {
+namespace {
+
+// The key code of a keysym name on this server; 0 when there is none.
+KeyCode codeOf(::Display* display, const std::string& keysym) {
   const KeySym symbol = XStringToKeysym(keysym.c_str());
-  if (symbol == NoSymbol) return false;
-  const KeyCode code = XKeysymToKeycode(display, symbol);
+  return symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
+}
+
+}  // namespace
+
+bool typeKey(::Display* display, const std::string& keysym) {
+  const KeyCode code = codeOf(display, keysym);
   if (code == 0) return false;
   XTestFakeKeyEvent(display, code, True, CurrentTime);
   XTestFakeKeyEvent(display, code, False, CurrentTime);
+  XSync(display, False);
+  return true;
+}
+
+bool typeChord(::Display* display, const std::string& held, const std::string& keysym) {
+  const KeyCode modifier = codeOf(display, held);
+  const KeyCode code = codeOf(display, keysym);
+  if (modifier == 0 || code == 0) return false;
+  XTestFakeKeyEvent(display, modifier, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, False, CurrentTime);
+  XTestFakeKeyEvent(display, modifier, False, CurrentTime);
   XSync(display, False);
   return true;
 }

@@ -1,6 +1,7 @@
 // The model's knob arithmetic and auto-repeat timers.
 #include "random_model.h"
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -16,9 +17,20 @@ float modelFraction(long long knob, long long length) {
   return static_cast<float>((static_cast<double>(knob) - kKnobMin) / travel);
 }
 
+float modelReported(float held, long long before, long long after, long long length) {
+  return after == before ? held : modelFraction(after, length);
+}
+
 long long modelPosition(float fraction, long long length) {
-  return static_cast<long long>((static_cast<double>(length) - kNoTravelLength) * fraction +
-                                kKnobMin);
+  const long long truncated =
+      static_cast<long long>((static_cast<double>(length) - kNoTravelLength) * fraction + kKnobMin);
+  // The next pixel's own fraction, or one within four floats below it, is that pixel's.
+  if (length <= kNoTravelLength || truncated >= length - kKnobEndGap) return truncated;
+  float within = modelFraction(truncated + 1, length);
+  for (int step = 0; step <= 4; ++step, within = std::nextafter(within, 0.0f)) {
+    if (fraction == within) return truncated + 1;
+  }
+  return truncated;
 }
 
 long long modelConstrain(long long knob, long long length) {
@@ -87,11 +99,11 @@ std::vector<Due> modelTick(World* world, long long ms, std::vector<long long>* k
       --world->chains;
       continue;
     }
-    (*knobs)[s] = modelPage((*knobs)[s], length, _gluiMouseDown < 0 ? -1 : 1);
-    world->fractions[s] = modelFraction((*knobs)[s], length);
+    const long long before = (*knobs)[s];
+    (*knobs)[s] = modelPage(before, length, _gluiMouseDown < 0 ? -1 : 1);
+    world->fractions[s] = modelReported(world->fractions[s], before, (*knobs)[s], length);
     if (world->withCallback[s]) {
-      dues.push_back(
-          {timer.slider, length >= kShortestTravelTrack, modelFraction((*knobs)[s], length)});
+      dues.push_back({timer.slider, length >= kShortestTravelTrack, world->fractions[s]});
     }
     pending.push_back({timer.due + kRepeatIntervalMs, order++, timer.slider});
   }

@@ -11,7 +11,11 @@ namespace random_sequence {
 
 // The fraction of a knob; 0 on a track with no travel, as the toolkit chooses there.
 float modelFraction(long long knob, long long length);
-// The knob for a fraction in [0, 1], truncated toward zero.
+// The fraction a report gives after an event that took the knob from `before` to `after`: the
+// fraction held when the knob stayed, else the new knob's.
+float modelReported(float held, long long before, long long after, long long length);
+// The knob for a fraction in [0, 1], truncated toward zero, but the next pixel's when the fraction
+// is that pixel's own or one of the four floats below it.
 long long modelPosition(float fraction, long long length);
 long long modelConstrain(long long knob, long long length);
 // The knob after one page in `direction`, truncated toward zero, then constrained.

@@ -47,12 +47,12 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       world->grabbed = event.slider;
       world->dragging = side == 0 ? event.slider : -1;
       world->paging = side == 0 ? -1 : event.slider;
+      world->focused = event.slider;
+      world->fractions[s] = modelReported(world->fractions[s], knobs[s], knob, slider->length);
       if (world->withCallback[s]) {
-        dues.push_back({event.slider, slider->length >= kShortestTravelTrack,
-                        modelFraction(knob, slider->length)});
+        dues.push_back({event.slider, slider->length >= kShortestTravelTrack, world->fractions[s]});
       }
       knobs[s] = knob;
-      world->fractions[s] = modelFraction(knob, slider->length);
       ++world->presses;
       if (side != 0) ++world->chains;
       if (_gluiHit != (side == 0 ? slider : nullptr)) failure << "the press left _gluiHit wrong; ";
@@ -76,11 +76,12 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       sim::drag(event.x, event.y);
       if (dragged) {
         const int d = indexOf(*world, dragged);
-        knobs[static_cast<size_t>(d)] = dragged->knob;
-        world->fractions[static_cast<size_t>(d)] = modelFraction(dragged->knob, dragged->length);
-        if (world->withCallback[static_cast<size_t>(d)]) {
-          dues.push_back({d, dragged->length >= kShortestTravelTrack,
-                          modelFraction(dragged->knob, dragged->length)});
+        const auto at = static_cast<size_t>(d);
+        world->fractions[at] =
+            modelReported(world->fractions[at], knobs[at], dragged->knob, dragged->length);
+        knobs[at] = dragged->knob;
+        if (world->withCallback[at]) {
+          dues.push_back({d, dragged->length >= kShortestTravelTrack, world->fractions[at]});
         }
       }
       break;
@@ -93,9 +94,11 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       break;
     case Kind::kWheel:
     case Kind::kSpecial: {
-      // The wheel goes to the window the held button pressed; a key to the one under the pointer.
-      const int index =
-          event.kind == Kind::kWheel && world->grabbed >= 0 ? world->grabbed : event.slider;
+      // The wheel goes to the window the held button pressed; a key to the slider a press
+      // focused, else to the one under the pointer.
+      int index = event.slider;
+      if (event.kind == Kind::kWheel && world->grabbed >= 0) index = world->grabbed;
+      if (event.kind == Kind::kSpecial && world->focused >= 0) index = world->focused;
       const size_t s = static_cast<size_t>(index);
       const GLUIslider* slider = recordOf(*world, index);
       const long long length = slider->length;
@@ -136,15 +139,16 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
         sim::wheel(world->windows[static_cast<size_t>(event.slider)], event.button, event.x,
                    event.y);
       } else {
-        sim::special(world->windows[s], event.button, event.x, event.y);
+        sim::special(world->windows[static_cast<size_t>(event.slider)], event.button, event.x,
+                     event.y);
       }
       if (event.kind == Kind::kWheel && world->grabbed >= 0) ++coverage->notchesWhileHeld;
       if (event.kind == Kind::kSpecial && moves) ++coverage->sliderKeys;
       if (moves) {
+        world->fractions[s] = modelReported(world->fractions[s], knobs[s], knob, length);
         knobs[s] = knob;
-        world->fractions[s] = modelFraction(knob, length);
         if (world->withCallback[s]) {
-          dues.push_back({index, length >= kShortestTravelTrack, modelFraction(knob, length)});
+          dues.push_back({index, length >= kShortestTravelTrack, world->fractions[s]});
         }
       }
       break;
@@ -169,6 +173,7 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       const GLUIslider* doomed = recordOf(*world, event.slider);
       gluiDestroySlider(world->windows[s]);
       world->alive[s] = false;
+      if (world->focused == event.slider) world->focused = -1;
       ++coverage->removals;
       // The held button's grab goes with the window; so do a drag and a paging of the slider.
       if (world->grabbed == event.slider) world->grabbed = world->dragging = -1;

@@ -24,6 +24,10 @@ struct Point {
   float x, y;
 };
 
+// The screen's size, as glutGet(GLUT_SCREEN_WIDTH) and glutGet(GLUT_SCREEN_HEIGHT) give it.
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+
 // Drawing mode of a shape made by glRectf, beside GL_LINES and GL_LINE_STRIP.
 constexpr GLenum kRect = 0x7fff;
 
@@ -122,6 +126,18 @@ InitState initState();
 extern bool coreContextsOnly;
 // Called, when set, on every glutReshapeWindow with the window current, before it takes effect.
 extern void (*onReshapeWindow)(int width, int height);
+// When set, glutDestroyWindow queues the window as freeglut does, until endPass(): the window
+// keeps only its close handler, no redisplay is pending for it, and no window is current if it
+// was. A window queued again, or one inside a queued window, is refused: freeglut would free it
+// twice. Unset, a window and the windows inside it are destroyed at once.
+extern bool queueDestruction;
+// What glutGet(GLUT_VERSION) answers: freeglut 3.4.0's by default.
+extern int glutVersion;
+// The windows queued for destruction, oldest first, as freeglut's exported record lists them.
+std::vector<int> destroyQueue();
+// The end of a pass of freeglut's event loop: destroys the queued windows in order, each with the
+// windows inside it, their close handlers called innermost first with each one current.
+void endPass();
 
 // ---- events ----------------------------------------------------------------------------------
 
@@ -142,9 +158,10 @@ void enter(int id, int state);
 // 5 left, 6 right); while a button is held it goes to the pressed window, grab unchanged.
 void wheel(int id, int button, int x, int y);
 // A key, or a special key (GLUT_KEY_...), over window `id` at (x, y): keys go to the window under
-// the pointer, whatever button is held.
-void key(int id, unsigned char key, int x, int y);
-void special(int id, int key, int x, int y);
+// the pointer, whatever button is held. `modifiers` (GLUT_ACTIVE_SHIFT, ...) are what
+// glutGetModifiers gives during the handler.
+void key(int id, unsigned char key, int x, int y, int modifiers = 0);
+void special(int id, int key, int x, int y, int modifiers = 0);
 
 // ---- clock -----------------------------------------------------------------------------------
 

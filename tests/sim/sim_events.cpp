@@ -72,12 +72,16 @@ void wheel(int id, int button, int x, int y) {
   if (exists(target)) dispatch(target, &Window::mouse, button, static_cast<int>(GLUT_UP), x, y);
 }
 
-void key(int id, unsigned char key, int x, int y) {
+void key(int id, unsigned char key, int x, int y, int modifiers) {
+  state().modifiers = modifiers;
   dispatch(id, &Window::keyboard, key, x, y);
+  state().modifiers = 0;
 }
 
-void special(int id, int key, int x, int y) {
+void special(int id, int key, int x, int y, int modifiers) {
+  state().modifiers = modifiers;
   dispatch(id, &Window::special, key, x, y);
+  state().modifiers = 0;
 }
 void enter(int id, int entryState) {
   dispatch(id, &Window::entry, entryState);
@@ -121,4 +125,8 @@ using sim::state;
 void glutTimerFunc(unsigned int time, void (*callback)(int), int value) {
   sim::State& s = state();
   s.timers.push_back({s.clock + time, callback, value, s.timersArmed++});
+}
+
+int glutGetModifiers() {
+  return state().modifiers;
 }

@@ -3,6 +3,7 @@
 #ifndef TESTS_SIM_SIM_STATE_H
 #define TESTS_SIM_SIM_STATE_H
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,21 @@ namespace sim {
 constexpr int kDefaultWindowSize = 300;
 constexpr int kDefaultWindowPosition = -1;
 
+// freeglut's own records, as far as programs that read its queue of windows to destroy look:
+// links of its lists, the start of a window's record, and an entry of the queue.
+struct FgNode {
+  FgNode* next;
+  FgNode* prev;
+};
+struct FgWindowHead {
+  FgNode node;
+  int id;
+};
+struct FgQueued {
+  FgNode node;
+  const FgWindowHead* window;
+};
+
 struct State {
   std::unordered_map<int, Window> windows;
   std::vector<int> order;
@@ -24,6 +40,7 @@ struct State {
   int grab = 0;
   int grabButton = 0;
   int switches = 0;
+  int modifiers = 0;  // glutGetModifiers during a key's handler
   long long clock = 0;
   long long timersArmed = 0;
   std::vector<Timer> timers;
@@ -39,11 +56,19 @@ struct State {
                     0,
                     0,
                     GLUT_CREATE_NEW_CONTEXT};
+  // The queue of windows to destroy, in order, with the window records its entries point to.
+  std::vector<std::unique_ptr<FgQueued>> queue;
+  std::vector<std::unique_ptr<FgWindowHead>> queuedHeads;
   bool inPrimitive = false;
   Shape primitive = {};
 };
 
+// The version freeglut 3.4.0 gives glutGet(GLUT_VERSION).
+constexpr int kFreeglutVersion = 30400;
+
 State& state();
+// Links the exported record's queue of windows to destroy through the state's entries, in order.
+void relinkDestroyQueue();
 // Records a call the window system refused.
 void refuse(const std::string& what);
 // Makes a window with the lowest free id and makes it current.

@@ -85,6 +85,9 @@ void reset() {
   state() = State();
   onReshapeWindow = nullptr;
   coreContextsOnly = false;
+  queueDestruction = false;
+  glutVersion = kFreeglutVersion;
+  relinkDestroyQueue();
 }
 
 Window& window(int id) {
@@ -165,36 +168,6 @@ int glutCreateSubWindow(int window, int x, int y, int width, int height) {
   return sim::addWindow(window, x, y, width, height);
 }
 
-void glutDestroyWindow(int window) {
-  sim::State& s = state();
-  if (!sim::exists(window)) {
-    sim::refuse("glutDestroyWindow of unknown window " + std::to_string(window));
-    return;
-  }
-  // The window and, with it, every window inside it.
-  std::vector<int> doomed = {window};
-  for (size_t i = 0; i < doomed.size(); ++i) {
-    for (int id : s.order) {
-      if (sim::window(id).parent == doomed[i]) doomed.push_back(id);
-    }
-  }
-  // Each one's close handler, innermost first, with it current; freeglut calls them at its next
-  // pass of the event loop, here they come at once.
-  const int current = s.current;
-  for (auto id = doomed.rbegin(); id != doomed.rend(); ++id) {
-    s.current = *id;
-    if (void (*close)() = sim::window(*id).close) close();
-  }
-  s.current = current;
-  for (int id : doomed) {
-    s.windows.erase(id);
-    s.order.erase(std::find(s.order.begin(), s.order.end(), id));
-    // freeglut leaves no window current when the current one goes.
-    if (s.current == id) s.current = 0;
-    if (s.grab == id) s.grab = 0;
-  }
-}
-
 void glutPositionWindow(int x, int y) {
   if (sim::Window* w = sim::currentFor("glutPositionWindow")) {
     w->x = x;
@@ -253,7 +226,7 @@ void glutSetWindow(int window) {
 }
 
 int glutGet(GLenum query) {
-  // The settings for new windows live in the client and need no window.
+  // The settings for new windows, and the screen's size, live in the client and need no window.
   const sim::InitState& init = state().init;
   switch (query) {
     case GLUT_INIT_MAJOR_VERSION:
@@ -268,11 +241,19 @@ int glutGet(GLenum query) {
       return static_cast<int>(init.displayMode);
     case GLUT_RENDERING_CONTEXT:
       return init.renderingContext;
+    case GLUT_VERSION:
+      return sim::glutVersion;
+    case GLUT_SCREEN_WIDTH:
+      return sim::kScreenWidth;
+    case GLUT_SCREEN_HEIGHT:
+      return sim::kScreenHeight;
     default:
       break;
   }
   sim::Window* w = sim::currentFor("glutGet");
   if (!w) return 0;
+  // The client knows a window's parent without asking the server.
+  if (query == GLUT_WINDOW_PARENT) return w->parent;
   if (query != GLUT_WINDOW_WIDTH && query != GLUT_WINDOW_HEIGHT) {
     sim::refuse("glutGet of a query the simulation does not answer");
     return 0;

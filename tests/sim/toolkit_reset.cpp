@@ -1,6 +1,7 @@
 #include "tests/sim/toolkit_reset.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 #include "glui/glui_internal.h"
 #include "plot_app/idle_trim.h"
@@ -10,10 +11,12 @@ namespace sim {
 
 void resetToolkit() {
   using namespace glui_internal;
-  while (_gluiSliders) {
-    GLUIslider* next = _gluiSliders->next;
-    std::free(_gluiSliders);
-    _gluiSliders = next;
+  for (GLUIslider** list : {&_gluiSliders, &_gluiGone}) {
+    while (*list) {
+      GLUIslider* next = (*list)->next;
+      std::free(*list);
+      *list = next;
+    }
   }
   _gluiHit = nullptr;
   _gluiX = 0;
@@ -22,8 +25,11 @@ void resetToolkit() {
   _gluiPaged = nullptr;
   _gluiPresses = 0;
   _gluiPlace = {0, 0, 0};
+  _gluiWindowRecords = {false, nullptr};
   _gluiKeyboardHandler = nullptr;
   _gluiSpecialHandler = nullptr;
+  _gluiScale = 0;
+  _gluiCreated = 0;
   windowWidth = 0;
   windowHeight = 0;
   sliderValue = 0.5f;

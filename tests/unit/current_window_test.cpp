@@ -84,4 +84,18 @@ TEST_F(CurrentWindow, DestroyingTheCurrentSliderLeavesItsParentCurrent) {
   EXPECT_EQ(sim::current(), parent);
 }
 
+// With no window current, as in a timer after the current window went, a layout has no window to
+// go back to, and asks for none.
+TEST_F(CurrentWindow, ALayoutWithNoWindowCurrentSetsNoneAtItsEnd) {
+  const int parent = makeParent(640, 480);
+  const int strip = gluiHorizontalSlider(parent, 10, 0, -10, 20, 0.5f, nullptr);
+  const int doomed = glutCreateWindow("doomed");
+  glutDestroyWindow(doomed);
+  ASSERT_EQ(sim::current(), 0);
+  sim::window(parent).width = 300;  // resized, its reshape not yet handled
+  gluiReshape(300, 200);
+  EXPECT_EQ(sim::window(strip).width, 280) << "laid out from its parent's own size";
+  EXPECT_TRUE(sim::errors().empty()) << sim::errors().front();
+}
+
 }  // namespace

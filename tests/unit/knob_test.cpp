@@ -98,12 +98,39 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{620, 2.0f, 594}, PositionCase{620, -1.0f, 23},
                       PositionCase{620, 1e30f, 594}, PositionCase{620, std::nanf(""), 23}));
 
-TEST(KnobRoundTrip, SinglePrecisionCanLoseAPixelOnA60PixelTrack) {
+TEST(KnobRoundTrip, APixelsFractionBelowItsExactValueMapsBackToThePixel) {
   GLUIslider slider = track(60, 30);
   const float percent = _gluiKnobPercent(&slider);
   EXPECT_FLOAT_EQ(percent, 0.63636363f);
-  EXPECT_LT(static_cast<double>(percent), 7.0 / 11.0);
-  EXPECT_EQ(_gluiKnobPosition(&slider, percent), 29);
+  EXPECT_LT(static_cast<double>(percent), 7.0 / 11.0) << "truncation alone would give 29";
+  EXPECT_EQ(_gluiKnobPosition(&slider, percent), 30);
+}
+
+// The float `steps` steps below `value` (steps >= 0), or 0 when there are fewer.
+float stepsBelow(float value, int steps) {
+  for (int i = 0; i < steps && value > 0.0f; ++i) value = std::nextafter(value, 0.0f);
+  return value;
+}
+
+// Every pixel's own fraction, and each of the four floats below it, goes back to the pixel; the
+// fifth float below, like any other fraction, truncates.
+TEST(KnobRoundTrip, EveryPixelAndFourFloatStepsBelowItMapBackToThePixel) {
+  for (int length : {50, 60, 137, 620, 1469, 16384}) {
+    GLUIslider slider = track(length, 0);
+    const double travel = length - 49.0;
+    for (int knob = 23; knob <= length - 26; ++knob) {
+      slider.knob = knob;
+      const float own = _gluiKnobPercent(&slider);
+      for (int steps = 0; steps <= 4; ++steps) {
+        ASSERT_EQ(_gluiKnobPosition(&slider, stepsBelow(own, steps)), knob)
+            << "length " << length << ", " << steps << " steps below knob " << knob;
+      }
+      const float fifth = stepsBelow(own, 5);
+      const auto truncated = static_cast<int>(travel * static_cast<double>(fifth) + 23);
+      ASSERT_EQ(_gluiKnobPosition(&slider, fifth), knob == 23 ? 23 : truncated)
+          << "length " << length << ", knob " << knob;
+    }
+  }
 }
 
 TEST(KnobRoundTrip, EndsMapBackToTheEnds) {

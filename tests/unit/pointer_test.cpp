@@ -52,7 +52,7 @@ TEST_F(Pointer, PressOnTheKnobStartsADragWithOneUnchangedReport) {
   EXPECT_EQ(_gluiMouseDown, 0);
   EXPECT_EQ(knob()->knob, 308);
   ASSERT_EQ(reports().size(), 1u);
-  EXPECT_EQ(reports()[0].value, 285.0f / 571.0f);
+  EXPECT_EQ(reports()[0].value, 0.5f) << "the fraction as created, not the knob pixel's 285/571";
   EXPECT_TRUE(sim::pendingTimers().empty());
   EXPECT_EQ(sim::window(strip).redisplayRequests, requests + 1);
   expectEveryReportWithTheParentCurrent();
@@ -60,6 +60,36 @@ TEST_F(Pointer, PressOnTheKnobStartsADragWithOneUnchangedReport) {
   sim::release(308, 10);
   EXPECT_EQ(_gluiHit, nullptr);
   EXPECT_EQ(reports().size(), 1u);
+}
+
+// An event that leaves the knob where it was tells the fraction the slider holds, exactly: as
+// set, or as last reported; one that moves the knob tells its new pixel's.
+TEST_F(Pointer, AnEventThatLeavesTheKnobTellsTheHeldFraction) {
+  gluiSetSlider(strip, 0.230769f);  // the knob at 154, whose own fraction is 131/571
+  const int at = knob()->knob;
+  sim::press(strip, at, 10);
+  sim::drag(at, 10);      // no displacement
+  sim::drag(at + 2, 10);  // two pixels on
+  sim::drag(at + 2, 10);  // and still
+  sim::release(at + 2, 10);
+  sim::press(strip, at + 2, 10);
+  sim::release(at + 2, 10);
+  const auto moved = static_cast<float>((at + 2 - kKnobMin) / 571.0);
+  const std::vector<float> expected = {0.230769f, 0.230769f, moved, moved, moved};
+  std::vector<float> values;
+  for (const test::Report& report : reports()) values.push_back(report.value);
+  EXPECT_EQ(values, expected);
+
+  // At an end, a page, a notch and an arrow toward it move nothing and tell the fraction held.
+  gluiSetSlider(strip, 0.001f);
+  ASSERT_EQ(knob()->knob, kKnobMin);
+  reports().clear();
+  sim::press(strip, 2, 10);
+  sim::release(2, 10);
+  sim::wheel(strip, kWheelDown, 100, 10);
+  sim::special(strip, GLUT_KEY_LEFT, 100, 10);
+  for (const test::Report& report : reports()) EXPECT_EQ(report.value, 0.001f);
+  EXPECT_EQ(reports().size(), 3u);
 }
 
 struct PageCase {
@@ -173,8 +203,8 @@ TEST_F(Pointer, DragMovesByThePointersDisplacementAndStillReportsPastTheEnds) {
     int x, knob;
   } steps[] = {
       {400, 408},  // follows the displacement
-      {700, 408},  // past the end: the knob holds
-      {2, 408},    // past the start: the knob holds
+      {700, 594},  // past the end: as if the pointer stopped at the hot zone's edge, 613
+      {2, 23},     // past the start: as if at 4
       {600, 594},  // constrained at the end, while the anchor follows the pointer
       {590, 584},  // so coming back moves the knob at once
   };
@@ -187,28 +217,37 @@ TEST_F(Pointer, DragMovesByThePointersDisplacementAndStillReportsPastTheEnds) {
   expectEveryReportWithTheParentCurrent();
 }
 
-// The pointer moves the knob only strictly between 3 and length - 6 = 614; the constraint then
-// holds the knob within [23, 594].
+// The pointer moves the knob within the hot zone, 4 ... length - 7 = 613; a pointer beyond it
+// counts as at its edge, where the anchor then stays. The constraint holds the knob within
+// [23, 594]. A motion back to `back` then moves the knob from the edge.
 struct MarginCase {
-  int x, knob;
+  int x, knob, back, knobBack;
 };
 
 void PrintTo(const MarginCase& c, std::ostream* out) {
-  *out << "drag from 308 to " << c.x << " -> knob " << c.knob;
+  *out << "drag from 308 to " << c.x << " -> knob " << c.knob << ", back to " << c.back
+       << " -> knob " << c.knobBack;
 }
 
 class DragMargin : public Pointer, public ::testing::WithParamInterface<MarginCase> {};
 
-TEST_P(DragMargin, MovesTheKnobOnlyStrictlyInsideTheEndMargins) {
+TEST_P(DragMargin, APointerBeyondTheHotZoneCountsAsAtItsEdge) {
   sim::press(strip, 308, 10);
   sim::drag(GetParam().x, 10);
-  EXPECT_EQ(knob()->knob, GetParam().knob) << "drag from 308 to " << GetParam().x;
-  EXPECT_EQ(reports().size(), 2u) << "the motion reports, moved or not";
+  EXPECT_EQ(knob()->knob, GetParam().knob);
+  sim::drag(GetParam().x, 10);  // further motions there move nothing
+  EXPECT_EQ(knob()->knob, GetParam().knob);
+  sim::drag(GetParam().back, 10);
+  EXPECT_EQ(knob()->knob, GetParam().knobBack);
+  EXPECT_EQ(reports().size(), 4u) << "every motion reports, moved or not";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, DragMargin,
-                         ::testing::Values(MarginCase{614, 308}, MarginCase{3, 308},
-                                           MarginCase{613, 594}, MarginCase{4, 23}));
+                         ::testing::Values(MarginCase{614, 594, 600, 581},
+                                           MarginCase{3000, 594, 600, 581},
+                                           MarginCase{613, 594, 600, 581},
+                                           MarginCase{3, 23, 10, 29}, MarginCase{-3000, 23, 10, 29},
+                                           MarginCase{4, 23, 10, 29}));
 
 TEST_F(Pointer, MotionAfterAReleaseDoesNothing) {
   sim::press(strip, 308, 10);

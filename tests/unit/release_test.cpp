@@ -45,7 +45,7 @@ TEST_F(Release, AClickOnTheTrackReportsItsChangeThenItsRelease) {
 TEST_F(Release, AClickOnTheKnobOfAContinuousSliderReportsAsBeforeThenReleases) {
   sim::press(strip, 308, 10);
   sim::release(308, 10);
-  EXPECT_EQ(calls(), (std::vector<Call>{change(285.0f / 571.0f), release(285.0f / 571.0f)}));
+  EXPECT_EQ(calls(), (std::vector<Call>{change(0.5f), release(0.5f)}));
 }
 
 TEST_F(Release, ADragReleasesOnceWithTheFractionItLeft) {

@@ -1,5 +1,6 @@
 // Stepped sliders: every fraction is k / steps on every track, a drag shows and reports the step
 // nearest the place the pointer gives the knob, and setting snaps to the nearest step silently.
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
@@ -114,6 +115,40 @@ TEST_F(DragPlace, WigglesWithinHalfAStepNeverMoveTheKnobHoweverLong) {
   std::vector<float> reported;
   for (const Call& call : calls()) reported.push_back(call.percent);
   EXPECT_EQ(reported, expected);
+}
+
+// One motion from the knob to far beyond an end goes as far as a slow drag: to the end's step.
+TEST_F(DragPlace, AFlickBeyondAnEndReachesItsStep) {
+  steppedSlider(380, 3);
+  pressKnob();
+  sim::drag(5000, 10);
+  EXPECT_EQ(gluiGetSlider(slider), 1.0f);
+  sim::drag(-5000, 10);
+  EXPECT_EQ(gluiGetSlider(slider), 0.0f);
+  EXPECT_EQ(changes().size(), 2u);
+}
+
+// A new count of steps during a drag: the next motion goes on from the step then shown.
+TEST_F(DragPlace, ANewCountOfStepsDuringADragGoesOnFromTheStepShown) {
+  steppedSlider(380, 3);
+  gluiSetSlider(slider, 1.0f / 3.0f);
+  pressKnob();
+  sim::drag(133 + 40, 10);        // within half a step: still step 1
+  gluiSetSliderSteps(slider, 5);  // 1/3 is nearest step 2 of 5, its knob at 155
+  ASSERT_EQ(knob(), 155);
+  sim::drag(133 + 40 + 40, 10);  // 40 on from 155: 195 is nearest step 3 (221.6), not 2 (155.4)
+  EXPECT_EQ(gluiGetSlider(slider), 0.6f);
+}
+
+// Dragged past the start, a stepped knob follows the pointer as soon as it comes back.
+TEST_F(DragPlace, AKnobDraggedPastTheStartFollowsAsSoonAsThePointerComesBack) {
+  steppedSlider(380, 10);
+  gluiSetSlider(slider, 0.5f);
+  pressKnob();
+  sim::drag(10, 10);  // far past the start: the place holds at step 0
+  EXPECT_EQ(gluiGetSlider(slider), 0.0f);
+  sim::drag(10 + 17, 10);  // 17 pixels back of 33.1 a step: nearer step 1
+  EXPECT_EQ(gluiGetSlider(slider), 0.1f);
 }
 
 // Each drag starts from the step the knob shows, whatever moved it since the last drag.
@@ -238,6 +273,30 @@ TEST_F(SetSteps, ZeroOrLessMakesItContinuousAgainAtTheFractionItHeld) {
     EXPECT_EQ(calls().back().percent, static_cast<float>(166.0 / 331.0));
     gluiDestroySlider(slider);
   }
+}
+
+// Beyond 2^24 steps neighbouring ones would share a float: a count above it counts as 2^24, and
+// every arrow, either way, is heard with a fraction of its own.
+TEST_F(SetSteps, CountsAbove2To24AreCappedSoThatEveryStepIsHeard) {
+  steppedSlider(620, 1);
+  for (const int steps : {(1 << 24) + 1, 1 << 30, INT_MAX}) {
+    gluiSetSliderSteps(slider, steps);
+    EXPECT_EQ(record(slider)->steps, 1 << 24) << steps;
+  }
+  gluiSetSliderSteps(slider, 1 << 24);
+  EXPECT_EQ(record(slider)->steps, 1 << 24);
+  gluiSetSlider(slider, 0.5f);
+  for (int i = 0; i < 1000; ++i) sim::special(slider, GLUT_KEY_RIGHT, 10, 10);
+  for (int i = 0; i < 10; ++i) {
+    sim::special(slider, GLUT_KEY_LEFT, 10, 10);
+    sim::special(slider, GLUT_KEY_RIGHT, 10, 10);
+  }
+  const std::vector<Call> heard = changes();
+  ASSERT_EQ(heard.size(), 1020u) << "every arrow";
+  for (size_t i = 0; i < 1000; ++i) {
+    EXPECT_EQ(heard[i].percent, (8388608.0f + static_cast<float>(i + 1)) / 16777216.0f) << i;
+  }
+  EXPECT_EQ(heard.back().percent, heard[999].percent);
 }
 
 TEST_F(SetSteps, AWindowWithNoSliderIsLeftAlone) {

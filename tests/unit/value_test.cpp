@@ -91,11 +91,11 @@ TEST_F(Value, ReadsWhatTheCallbackWasLastTold) {
   ASSERT_EQ(reports().size(), 1u);
   EXPECT_EQ(gluiGetSlider(strip), reports().back().value);
 
-  // A press on the knob moves nothing, yet tells the knob's own fraction, which is then kept.
+  // A press on the knob moves nothing, and tells the fraction set, which stays.
   gluiSetSlider(strip, 0.5f);
   sim::press(strip, 308, 10);
-  EXPECT_EQ(reports().back().value, 285.0f / 571.0f);
-  EXPECT_EQ(gluiGetSlider(strip), 285.0f / 571.0f);
+  EXPECT_EQ(reports().back().value, 0.5f);
+  EXPECT_EQ(gluiGetSlider(strip), 0.5f);
 }
 
 TEST_F(Value, ASetFractionSurvivesTheNextLayout) {
@@ -135,9 +135,9 @@ TEST_F(Value, ResizingBackAndForthLeavesTheKnobWhereItWas) {
   EXPECT_TRUE(reports().empty());
 }
 
-TEST_F(Value, A60PixelTrackLosesItsPixelOnceAndNoMore) {
+TEST_F(Value, A60PixelTrackKeepsItsPixelThroughLayouts) {
   // Knob 30 on a 60-pixel track tells 7/11 in single precision, a little below 7/11, and that
-  // fraction maps back to 29: the first layout moves the knob, the next ones do not.
+  // fraction, the pixel's own, maps back to 30: no layout moves the knob.
   const int short60 = gluiHorizontalSlider(parent, 0, 100, 60, 20, 0.0f, test::recordUpdate);
   sim::reshape(parent, 640, 480);
   sim::press(short60, 23, 10);
@@ -147,9 +147,9 @@ TEST_F(Value, A60PixelTrackLosesItsPixelOnceAndNoMore) {
   EXPECT_EQ(gluiGetSlider(short60), 0.63636363f);
 
   sim::reshape(parent, 640, 480);
-  EXPECT_EQ(record(short60)->knob, 29);
+  EXPECT_EQ(record(short60)->knob, 30);
   sim::reshape(parent, 640, 480);
-  EXPECT_EQ(record(short60)->knob, 29) << "a second layout at the same size moves nothing";
+  EXPECT_EQ(record(short60)->knob, 30) << "a second layout at the same size moves nothing";
   EXPECT_EQ(gluiGetSlider(short60), 0.63636363f);
 }
 

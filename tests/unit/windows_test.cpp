@@ -36,6 +36,24 @@ TEST_F(TwoWindows, ARelativeSizeResolvesFromItsOwnParent) {
   EXPECT_EQ(sim::current(), first) << "the caller's window stays current";
 }
 
+// A parent resized since its sliders were made gives a new relative slider its new size, and a
+// parent that is not current and holds no slider places its first one at once, for its own size.
+TEST_F(TwoWindows, ARelativeSliderTakesItsParentsSizeAsItIsNow) {
+  sim::reshape(first, 500, 350);
+  glutSetWindow(second);
+  const int late = gluiHorizontalSlider(first, 10, 40, -10, 20, 0.5f, nullptr);
+  EXPECT_EQ(placed(late), (Placed{10, 40, 480, 20}));
+  EXPECT_EQ(record(late)->length, 480);
+
+  glutInitWindowSize(250, 150);
+  const int bare = glutCreateWindow("bare");
+  glutSetWindow(second);
+  const int first = gluiVerticalSlider(bare, -11, 30, 20, -10, 0.5f, nullptr);
+  EXPECT_EQ(placed(first), (Placed{220, 30, 20, 110})) << "not the current window's 300 x 200";
+  EXPECT_EQ(record(first)->length, 110);
+  EXPECT_EQ(sim::current(), second);
+}
+
 TEST_F(TwoWindows, EachReshapeLaysOutOnlyItsOwnWindowsSliders) {
   const std::vector<Placed> secondBefore = {placed(secondStrip), placed(secondColumn)};
   const int secondKnob = record(secondColumn)->knob;
