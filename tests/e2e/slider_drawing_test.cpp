@@ -2,8 +2,8 @@
 // and grip line as a rectangle of whole pixels in a few batches of quads; these tests draw the
 // same picture the way it was first drawn, one line strip per ring, a rectangle per face and GL
 // lines for the grip, and compare the two over many sizes, knob places, both orientations, lit
-// and unlit. They run in this process against the binary's private Xvfb, reading back pixels with
-// glReadPixels.
+// and unlit, windows of one to six pixels a side included. They run in this process against the
+// binary's private Xvfb, reading back pixels with glReadPixels.
 #include <GL/freeglut.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -153,10 +153,13 @@ struct Orientation {
   bool lit;
 };
 
-// Sides across the track: none to spare for the knob, the grip's insets crossing, usual ones.
-constexpr int kAcross[] = {1, 2, 5, 6, 7, 10, 11, 16, 20, 24, 33};
-// Track lengths: shorter than the knob, about the length that leaves it no travel, usual ones.
-constexpr int kLengths[] = {1, 20, 48, 49, 50, 51, 69, 120, 333, 500};
+// Sides across the track: every one of 1 to 6 pixels, thinner than the bevels, none to spare for
+// the knob, the grip's insets crossing, usual ones.
+constexpr int kAcross[] = {1, 2, 3, 4, 5, 6, 7, 10, 11, 16, 20, 24, 33};
+// Track lengths: none or less, in a window of one pixel, as in a parent narrower than the
+// slider's margins; every one of 1 to 6 pixels; shorter than the knob, about the length that
+// leaves it no travel, usual ones.
+constexpr int kLengths[] = {-5, -1, 0, 1, 2, 3, 4, 5, 6, 20, 48, 49, 50, 51, 69, 120, 333, 500};
 // Where the knob stands on its travel.
 constexpr float kFractions[] = {0.0f, 0.25f, 0.5f, 1.0f};
 
@@ -185,8 +188,10 @@ TEST_P(SliderDrawing, MatchesTheLineDrawingPixelForPixel) {
         const int requested = cases % 2 == 0 ? across : -1;
         slider.win_w = o.horizontal ? length : requested;
         slider.win_h = o.horizontal ? requested : length;
-        slider.placed_w = o.horizontal ? length : across;
-        slider.placed_h = o.horizontal ? across : length;
+        // A window is at least one pixel a side, whatever the track's length.
+        const int along = length < 1 ? 1 : length;
+        slider.placed_w = o.horizontal ? along : across;
+        slider.placed_h = o.horizontal ? across : along;
         slider.knob = glui_internal::_gluiKnobPosition(&slider, fraction);
         glui_internal::_gluiConstrainKnob(&slider);
         ++cases;
