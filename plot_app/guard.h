@@ -19,9 +19,10 @@ void endOnXError();
 // the process.
 void keepOnWhenTheReaderLeaves();
 
-// Sets standard output up so that each line reaches a pipe whole, as it is written: line-buffered
-// on POSIX systems; on Windows, where setvbuf's line buffering fails, buffered and flushed after
-// each line by its writer, in binary mode, so that every line ends in a line feed alone.
+// Sets up the buffer of standard output for what the program prints through the C library (the
+// narration has a writer of its own): line-buffered on POSIX systems, so that each line reaches a
+// pipe whole as it is written; on Windows, where setvbuf cannot line-buffer, fully buffered in
+// binary mode, so that every line ends in a line feed alone.
 void bufferStandardOutputByLine();
 
 #endif  // PLOT_APP_GUARD_H

@@ -11,7 +11,7 @@ namespace {
 
 // Standard input, output and error.
 constexpr int kStandardDescriptors = 3;
-// Bytes standard output holds before it writes: more than the longest narration line.
+// Bytes standard output holds before it writes: more than the longest line the program prints.
 constexpr size_t kOutputBuffer = 256;
 // What _get_osfhandle gives for a descriptor with no handle behind it: -1 when it is closed, -2
 // when the process started with no such stream.
@@ -37,7 +37,8 @@ void openStandardDescriptors() {
 void keepOnWhenTheReaderLeaves() {}
 
 // setvbuf takes _IOLBF for _IOFBF there, and fails given no size: a buffer of the program's own
-// size instead, which each line's writer flushes.
+// size instead, in binary mode. The narration does not go through it (narration_windows.cpp writes
+// whole lines itself); what else reaches standard output leaves when the buffer fills or at exit.
 void bufferStandardOutputByLine() {
   _setmode(_fileno(stdout), _O_BINARY);
   std::setvbuf(stdout, nullptr, _IOFBF, kOutputBuffer);
