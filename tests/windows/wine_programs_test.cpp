@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleUnderWine,
                                            ExampleCase{"stepped_levels.exe", "Stepped levels",
                                                        false},
                                            ExampleCase{"core_profile.exe", "Core profile", false},
-                      ExampleCase{"focus_form.exe", "Focus form", false},
+                                           ExampleCase{"focus_form.exe", "Focus form", false},
                                            ExampleCase{"colour_mixer.exe", "Colour mixer", true},
                                            ExampleCase{"core_profile.exe", "Core profile", true}),
                          [](const ::testing::TestParamInfo<ExampleCase>& info) {
