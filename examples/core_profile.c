@@ -15,7 +15,6 @@
 //   cmake -S examples -B build-examples -DCMAKE_PREFIX_PATH="$HOME/.local" &&
 //   cmake --build build-examples && ./build-examples/core_profile
 // Drag the knob, or press beside it to page; resize the window freely.
-#define GL_GLEXT_PROTOTYPES
 #include <GL/freeglut.h>
 #include <GL/glext.h>
 #include <stdio.h>
@@ -39,9 +38,9 @@
 // the rest.
 #define PANEL_WIDTH (2 * EDGE_GAP + SLIDER_WIDTH)
 // The background behind the triangle and the slider: a dark blue-grey.
-#define BACKGROUND_RED 0.12f
-#define BACKGROUND_GREEN 0.14f
-#define BACKGROUND_BLUE 0.18f
+#define BACKDROP_RED 0.12f
+#define BACKDROP_GREEN 0.14f
+#define BACKDROP_BLUE 0.18f
 // Degrees the triangle turns from the slider's bottom end to its top end.
 #define FULL_TURN 360.0f
 // Radians in a degree, for the shader's angle.
@@ -83,17 +82,81 @@ static GLint angleUniform;                // where the program takes the angle
 static GLint scaleUniform;                // and the scale that keeps the triangle's shape
 static GLUIframe lastFrame;               // size of the last frame drawn, to draw once more
 
+// ---- GL 3.3 calls ----------------------------------------------------------------------------
+
+// The calls beyond GL 1.1 this program makes, asked of the driver once its context is current:
+// Windows' opengl32 exports GL 1.1 alone, and Linux's libGL promises no more than 1.2, so a
+// portable program loads every newer call it uses through glutGetProcAddress.
+static struct {
+  PFNGLCREATESHADERPROC CreateShader;
+  PFNGLSHADERSOURCEPROC ShaderSource;
+  PFNGLCOMPILESHADERPROC CompileShader;
+  PFNGLGETSHADERIVPROC GetShaderiv;
+  PFNGLGETSHADERINFOLOGPROC GetShaderInfoLog;
+  PFNGLCREATEPROGRAMPROC CreateProgram;
+  PFNGLATTACHSHADERPROC AttachShader;
+  PFNGLLINKPROGRAMPROC LinkProgram;
+  PFNGLGETPROGRAMIVPROC GetProgramiv;
+  PFNGLGETUNIFORMLOCATIONPROC GetUniformLocation;
+  PFNGLGENVERTEXARRAYSPROC GenVertexArrays;
+  PFNGLBINDVERTEXARRAYPROC BindVertexArray;
+  PFNGLGENBUFFERSPROC GenBuffers;
+  PFNGLBINDBUFFERPROC BindBuffer;
+  PFNGLBUFFERDATAPROC BufferData;
+  PFNGLVERTEXATTRIBPOINTERPROC VertexAttribPointer;
+  PFNGLENABLEVERTEXATTRIBARRAYPROC EnableVertexAttribArray;
+  PFNGLUSEPROGRAMPROC UseProgram;
+  PFNGLUNIFORM1FPROC Uniform1f;
+  PFNGLUNIFORM2FPROC Uniform2f;
+} gl;
+
+// Any call of the driver's, before it is cast to its own type.
+typedef void (*AnyCall)(void);
+
+// One call of the driver's; a driver without it ends the program.
+static AnyCall load(const char* name) {
+  AnyCall call = (AnyCall)glutGetProcAddress(name);
+  if (!call) {
+    fprintf(stderr, "core_profile: the GL driver has no %s\n", name);
+    exit(1);
+  }
+  return call;
+}
+
+static void loadCalls(void) {
+  gl.CreateShader = (PFNGLCREATESHADERPROC)load("glCreateShader");
+  gl.ShaderSource = (PFNGLSHADERSOURCEPROC)load("glShaderSource");
+  gl.CompileShader = (PFNGLCOMPILESHADERPROC)load("glCompileShader");
+  gl.GetShaderiv = (PFNGLGETSHADERIVPROC)load("glGetShaderiv");
+  gl.GetShaderInfoLog = (PFNGLGETSHADERINFOLOGPROC)load("glGetShaderInfoLog");
+  gl.CreateProgram = (PFNGLCREATEPROGRAMPROC)load("glCreateProgram");
+  gl.AttachShader = (PFNGLATTACHSHADERPROC)load("glAttachShader");
+  gl.LinkProgram = (PFNGLLINKPROGRAMPROC)load("glLinkProgram");
+  gl.GetProgramiv = (PFNGLGETPROGRAMIVPROC)load("glGetProgramiv");
+  gl.GetUniformLocation = (PFNGLGETUNIFORMLOCATIONPROC)load("glGetUniformLocation");
+  gl.GenVertexArrays = (PFNGLGENVERTEXARRAYSPROC)load("glGenVertexArrays");
+  gl.BindVertexArray = (PFNGLBINDVERTEXARRAYPROC)load("glBindVertexArray");
+  gl.GenBuffers = (PFNGLGENBUFFERSPROC)load("glGenBuffers");
+  gl.BindBuffer = (PFNGLBINDBUFFERPROC)load("glBindBuffer");
+  gl.BufferData = (PFNGLBUFFERDATAPROC)load("glBufferData");
+  gl.VertexAttribPointer = (PFNGLVERTEXATTRIBPOINTERPROC)load("glVertexAttribPointer");
+  gl.EnableVertexAttribArray = (PFNGLENABLEVERTEXATTRIBARRAYPROC)load("glEnableVertexAttribArray");
+  gl.UseProgram = (PFNGLUSEPROGRAMPROC)load("glUseProgram");
+  gl.Uniform1f = (PFNGLUNIFORM1FPROC)load("glUniform1f");
+  gl.Uniform2f = (PFNGLUNIFORM2FPROC)load("glUniform2f");
+}
+
 // ---- shaders and buffers ---------------------------------------------------------------------
 
 static GLuint compile(GLenum type, const char* source) {
-  GLuint shader = glCreateShader(type);
+  GLuint shader = gl.CreateShader(type);
   GLint compiled = GL_FALSE;
   char log[512];
-  glShaderSource(shader, 1, &source, NULL);
-  glCompileShader(shader);
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  gl.ShaderSource(shader, 1, &source, NULL);
+  gl.CompileShader(shader);
+  gl.GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
   if (!compiled) {
-    glGetShaderInfoLog(shader, sizeof log, NULL, log);
+    gl.GetShaderInfoLog(shader, sizeof log, NULL, log);
     fprintf(stderr, "core_profile: a shader does not compile: %s\n", log);
     exit(1);
   }
@@ -105,25 +168,25 @@ static void setUpDrawing(void) {
   GLuint vertexArray;
   GLuint buffer;
   GLint linked = GL_FALSE;
-  program = glCreateProgram();
-  glAttachShader(program, compile(GL_VERTEX_SHADER, vertexShader));
-  glAttachShader(program, compile(GL_FRAGMENT_SHADER, fragmentShader));
-  glLinkProgram(program);
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  program = gl.CreateProgram();
+  gl.AttachShader(program, compile(GL_VERTEX_SHADER, vertexShader));
+  gl.AttachShader(program, compile(GL_FRAGMENT_SHADER, fragmentShader));
+  gl.LinkProgram(program);
+  gl.GetProgramiv(program, GL_LINK_STATUS, &linked);
   if (!linked) {
     fprintf(stderr, "core_profile: the shaders do not link\n");
     exit(1);
   }
-  angleUniform = glGetUniformLocation(program, "angle");
-  scaleUniform = glGetUniformLocation(program, "scale");
+  angleUniform = gl.GetUniformLocation(program, "angle");
+  scaleUniform = gl.GetUniformLocation(program, "scale");
 
-  glGenVertexArrays(1, &vertexArray);
-  glBindVertexArray(vertexArray);
-  glGenBuffers(1, &buffer);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  glBufferData(GL_ARRAY_BUFFER, sizeof triangle, triangle, GL_STATIC_DRAW);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, NULL);
-  glEnableVertexAttribArray(0);
+  gl.GenVertexArrays(1, &vertexArray);
+  gl.BindVertexArray(vertexArray);
+  gl.GenBuffers(1, &buffer);
+  gl.BindBuffer(GL_ARRAY_BUFFER, buffer);
+  gl.BufferData(GL_ARRAY_BUFFER, sizeof triangle, triangle, GL_STATIC_DRAW);
+  gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, NULL);
+  gl.EnableVertexAttribArray(0);
 }
 
 // ---- handlers --------------------------------------------------------------------------------
@@ -140,14 +203,14 @@ static void display(void) {
   const float degrees = turn * FULL_TURN;
 
   glViewport(0, 0, windowWidth, windowHeight);
-  glClearColor(BACKGROUND_RED, BACKGROUND_GREEN, BACKGROUND_BLUE, 1.0f);
+  glClearColor(BACKDROP_RED, BACKDROP_GREEN, BACKDROP_BLUE, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   // The triangle in the part left of the slider, as long in x as in y on the screen.
   glViewport(0, 0, drawingWidth, windowHeight);
-  glUseProgram(program);
-  glUniform1f(angleUniform, degrees * RADIANS_PER_DEGREE);
-  glUniform2f(scaleUniform, (float)shorter / (float)drawingWidth,
-              (float)shorter / (float)(windowHeight > 0 ? windowHeight : 1));
+  gl.UseProgram(program);
+  gl.Uniform1f(angleUniform, degrees * RADIANS_PER_DEGREE);
+  gl.Uniform2f(scaleUniform, (float)shorter / (float)drawingWidth,
+               (float)shorter / (float)(windowHeight > 0 ? windowHeight : 1));
   glDrawArrays(GL_TRIANGLES, 0, TRIANGLE_VERTICES);
   gluiSwapBuffers(&lastFrame, windowWidth, windowHeight);
   printf("angle = %f\n", degrees);
@@ -171,6 +234,7 @@ int main(int argc, char** argv) {
   glutInitWindowSize(WINDOW_WIDTH, WINDOW_HEIGHT);
   glutInitWindowPosition(WINDOW_X, WINDOW_Y);
   window = glutCreateWindow("Core profile");
+  loadCalls();
   printf("window GL %s\n", (const char*)glGetString(GL_VERSION));
 
   // Flush with the right edge, EDGE_GAP from it; its height follows the window's. The window

@@ -2,6 +2,8 @@
 // version or flags, its own buffers, the context it has current), a slider's window gets a context
 // its immediate-mode drawing works in, and the program's settings come back for its next windows.
 #include <GL/freeglut.h>
+// The context queries' names: Windows' <GL/gl.h> stops at GL 1.1.
+#include <GL/glext.h>
 
 #include <cstdio>
 

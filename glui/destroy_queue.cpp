@@ -11,7 +11,6 @@
 // record of its windows, for the freeglut versions whose layout it knows, as glutGet(GLUT_VERSION)
 // gives them; with any other GLUT it says no, and gluiDestroySlider destroys as it always did.
 #include <GL/freeglut.h>
-#include <dlfcn.h>
 
 #include "glui/glui_internal.h"
 
@@ -61,7 +60,7 @@ const StructureHead* windowRecords() {
   GLUIwindowRecords& found = _gluiWindowRecords;
   if (found.looked) return static_cast<const StructureHead*>(found.records);
   found.looked = true;
-  void* symbol = dlsym(RTLD_DEFAULT, kStructureName);
+  const void* symbol = _gluiExportedData(kStructureName);
   if (!symbol) return nullptr;
   const int version = glutGet(GLUT_VERSION);
   for (const VersionRange& known : kKnownVersions) {

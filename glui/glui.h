@@ -10,8 +10,18 @@
 #ifndef GLUI_GLUI_H
 #define GLUI_GLUI_H
 
-/* The toolkit's exported functions; everything else in a shared build stays hidden. */
-#if defined(__GNUC__) && __GNUC__ >= 4
+/* The toolkit's exported functions; everything else in a shared build stays hidden. On Windows
+ * the DLL exports them and its users import them; a program linking the static library defines
+ * GLUI_STATIC (its CMake target does). */
+#if defined(_WIN32)
+#if defined(GLUI_BUILDING_DLL)
+#define GLUI_API __declspec(dllexport)
+#elif defined(GLUI_STATIC)
+#define GLUI_API
+#else
+#define GLUI_API __declspec(dllimport)
+#endif
+#elif defined(__GNUC__) && __GNUC__ >= 4
 #define GLUI_API __attribute__((visibility("default")))
 #else
 #define GLUI_API

@@ -145,6 +145,9 @@ void _gluiClose();
 // True when freeglut has `window`, its `parent` or a window holding them queued for destruction
 // already: its glutDestroyWindow only queues, until the end of the event loop's pass.
 bool _gluiWindowQueued(int window, int parent);
+// The address of a data symbol the program or a library it loaded exports, or none: the
+// platform's lookup, in symbols_posix.cpp or symbols_windows.cpp.
+const void* _gluiExportedData(const char* name);
 
 // ---- window and placement -------------------------------------------------------------------
 

@@ -2,7 +2,6 @@
 #include "plot_app/idle_trim.h"
 
 #include <GL/glut.h>
-#include <malloc.h>
 
 bool trimArmed = false;
 bool trimFramed = false;
@@ -22,5 +21,5 @@ void trimCheck(int /*value*/) {
     return;
   }
   trimArmed = false;
-  malloc_trim(0);
+  trimHeap();
 }

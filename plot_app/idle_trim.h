@@ -24,5 +24,8 @@ extern bool trimFramed;  // a frame came since the pending check was armed
 void trimWhenIdle();
 // The timer's check: arms itself again after frames, else trims the heap.
 void trimCheck(int value);
+// Hands the heap's free memory back to the system: the platform's own call, in heap_trim_posix.cpp
+// (glibc's malloc_trim) or heap_trim_windows.cpp (the C runtime's _heapmin).
+void trimHeap();
 
 #endif  // PLOT_APP_IDLE_TRIM_H

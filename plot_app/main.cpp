@@ -1,8 +1,6 @@
 // Wavorin: plots sin(pi x) / (pi x) with a slider along the top edge that pans the visible slice.
 #include <GL/glut.h>
 
-#include <cstdio>
-
 #include "plot_app/guard.h"
 #include "plot_app/narration.h"
 #include "plot_app/plot.h"
@@ -14,7 +12,7 @@ int main(int argc, char** argv) {
   keepOnWhenTheReaderLeaves();
   // The narration goes through its own writer; the toolkit's own lines on standard output reach
   // a pipe as they happen.
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  bufferStandardOutputByLine();
   startNarration();
   endOnLostWindow(openPlotWindow(&argc, argv));
   glutMainLoop();

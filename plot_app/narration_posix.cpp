@@ -63,13 +63,16 @@ void endOnSignal(sigset_t watched) {
 void watchEndingSignals() {
   sigset_t watched;
   sigemptyset(&watched);
+  bool any = false;
   for (const int ending : kEndingSignals) {
     // One that the program was started with ignored (nohup, a shell's background job) stays so.
     struct sigaction current = {};
     if (sigaction(ending, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
       sigaddset(&watched, ending);
+      any = true;
     }
   }
+  if (!any) return;
   // Blocked here, before any other thread starts, the signals reach the watcher alone: every
   // thread started later, the window system's and the GL driver's, inherits the mask.
   pthread_sigmask(SIG_BLOCK, &watched, nullptr);

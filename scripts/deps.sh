@@ -3,6 +3,7 @@
 #   scripts/deps.sh run     building and running the program
 #   scripts/deps.sh test    also the tests: unit, end-to-end on Xvfb, sanitizers, lint
 #   scripts/deps.sh bench   also the benchmarks
+#   scripts/deps.sh windows the cross-build for Windows (mingw-w64) and wine to run it
 set -euo pipefail
 
 run_packages=(g++ cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev libx11-dev)
@@ -17,12 +18,17 @@ test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev xvfb libxtst-dev
   libxi-dev libxxf86vm-dev)
 # The sliders' chart.
 bench_packages=("${test_packages[@]}" gnuplot-nox)
+# The Windows build: mingw-w64's compilers (the -posix ones for GoogleTest, whose sources come from
+# googletest) and wine.
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest
+  wine wine64)
 
 case "${1:-test}" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
   bench) wanted=("${bench_packages[@]}") ;;
-  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+  windows) wanted=("${windows_packages[@]}") ;;
+  *) echo "usage: $0 run|test|bench|windows" >&2; exit 2 ;;
 esac
 
 missing=()

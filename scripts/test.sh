@@ -3,7 +3,8 @@
 # with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, after the lint checks. The
 # toolkit and the program are also built with clang, as a shared library, warnings as errors.
 # Then the unit, end-to-end, random and stress suites run again against the other freeglut
-# releases (scripts/freeglut_matrix.sh; FREEGLUT_SOURCES names the folder of their sources).
+# releases (scripts/freeglut_matrix.sh; FREEGLUT_SOURCES names the folder of their sources), and
+# the Windows cross-build's tests run under wine (scripts/windows.sh test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The tests expect the sliders' default scale; those of other scales set GLUI_SCALE themselves.
@@ -19,6 +20,8 @@ cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=c
   -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF -DBUILD_SHARED_LIBS=ON \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-clang -j "$jobs"
+# The Windows build's compile database lets lint check the Windows files too.
+scripts/windows.sh
 # Lint first: it fails fast, and leaves the tests' summary as the last lines.
 if [ -x scripts/lint.sh ]; then
   scripts/lint.sh build
@@ -35,3 +38,4 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
 
 scripts/freeglut_matrix.sh "$jobs"
+scripts/windows.sh test

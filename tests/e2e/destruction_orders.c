@@ -4,6 +4,8 @@
 //   window-then-slider        glutDestroyWindow(slider), then gluiDestroySlider(slider)
 //   slider-then-parent        gluiDestroySlider(slider), then glutDestroyWindow(panel)
 //   grandparent-then-slider   glutDestroyWindow(panel), then gluiDestroySlider(deep slider)
+//   parent-then-slider-later  glutDestroyWindow(panel), and gluiDestroySlider(slider) in a later
+//                             callback, once the event loop's pass has destroyed the panel
 // The slider lives in a panel, a subwindow of the main window, which also holds a slider that
 // stays; the deep slider lives in a subwindow of the panel. A later pass of the event loop
 // reports what is left and the program ends with status 0.
@@ -15,8 +17,10 @@
 
 #include "glui/glui.h"
 
-// When the destruction runs, and when what is left is reported, in milliseconds from the start.
+// When the destruction runs, when a later removal runs, and when what is left is reported, in
+// milliseconds from the start.
 static const unsigned DESTROY_MS = 200;
+static const unsigned LATER_MS = 300;
 static const unsigned REPORT_MS = 400;
 
 static int mainWindow;
@@ -36,6 +40,11 @@ static void reshape(int width, int height) {
   gluiReshape(width, height);
 }
 
+static void destroyLater(int value) {
+  (void)value;
+  gluiDestroySlider(doomed);
+}
+
 static void destroy(int value) {
   (void)value;
   if (strcmp(order, "parent-then-slider") == 0) {
@@ -51,6 +60,9 @@ static void destroy(int value) {
     glutDestroyWindow(panel);
     gluiDestroySlider(deep);
     target = deep;
+  } else if (strcmp(order, "parent-then-slider-later") == 0) {
+    glutDestroyWindow(panel);
+    glutTimerFunc(LATER_MS - DESTROY_MS, destroyLater, 0);
   } else {
     printf("unknown order %s\n", order);
     exit(2);

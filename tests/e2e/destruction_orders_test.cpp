@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(InOneCallback, DestructionOrders,
                          ::testing::Values(OrderCase{"parent-then-slider", 1},
                                            OrderCase{"window-then-slider", 2},
                                            OrderCase{"slider-then-parent", 1},
-                                           OrderCase{"grandparent-then-slider", 1}),
+                                           OrderCase{"grandparent-then-slider", 1},
+                                           OrderCase{"parent-then-slider-later", 1}),
                          [](const ::testing::TestParamInfo<OrderCase>& info) {
                            std::string name = info.param.order;
                            for (char& c : name) c = c == '-' ? '_' : c;

@@ -1,6 +1,8 @@
 // The simulated window system's drawing: each window's own GL state, and what it draws recorded
 // as shapes since its last clear.
 #include <GL/freeglut.h>
+// The context queries' names: Windows' <GL/gl.h> stops at GL 1.1.
+#include <GL/glext.h>
 
 #include "tests/sim/sim.h"
 #include "tests/sim/sim_state.h"

@@ -1,7 +1,5 @@
 #include "tests/unit/fixture.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -24,25 +22,7 @@ void recordUpdate(float value) {
 
 // ---- standard output -------------------------------------------------------------------------
 
-StdoutCapture::StdoutCapture(int capturedFd) : fd(capturedFd) {
-  std::fflush(stdout);
-  std::fflush(stderr);
-  char name[] = "/tmp/unit-stdout-XXXXXX";
-  const int file = mkstemp(name);
-  path = name;
-  savedFd = dup(fd);
-  dup2(file, fd);
-  close(file);
-}
-
-StdoutCapture::~StdoutCapture() {
-  const std::string captured = text();
-  dup2(savedFd, fd);
-  close(savedFd);
-  std::remove(path.c_str());
-  // Failures reported meanwhile went into the capture too; show them.
-  if (::testing::Test::HasFailure()) std::fputs(captured.c_str(), stdout);
-}
+// The capture's start and end are the platform's: capture_posix.cpp, capture_windows.cpp.
 
 std::string StdoutCapture::text() const {
   std::fflush(stdout);

@@ -2,30 +2,20 @@
 // leaves no timer once they stop, so that an idle program wakes for nothing.
 #include "plot_app/idle_trim.h"
 
-#include <cstddef>
-
 #include "plot_app/plot.h"
 #include "tests/unit/fixture.h"
-
-// The unit tests link with --wrap=malloc_trim: the trim's calls come here, and are counted.
-namespace {
-int trims = 0;
-}  // namespace
-
-extern "C" int __real_malloc_trim(size_t pad);   // NOLINT(bugprone-reserved-identifier)
-extern "C" int __wrap_malloc_trim(size_t pad) {  // NOLINT(bugprone-reserved-identifier)
-  ++trims;
-  return __real_malloc_trim(pad);
-}
+#include "tests/unit/heap_trims.h"
 
 namespace {
+
+using test::heapTrims;
 
 class IdleTrim : public test::PlotWindowTest {
  protected:
   void SetUp() override {
     PlotWindowTest::SetUp();
     sim::reshape(main, 640, 480);
-    trims = 0;
+    heapTrims = 0;
   }
 
   void frame() {
@@ -54,28 +44,28 @@ TEST_F(IdleTrim, FramesInABurstArmOneCheckThatEndsWithNoTimerLeft) {
   sim::advance(kTrimDelayMs - 100);
   EXPECT_EQ(checksDue(), std::vector<long long>{2LL * kTrimDelayMs});
   EXPECT_TRUE(trimArmed);
-  EXPECT_EQ(trims, 0);
+  EXPECT_EQ(heapTrims, 0);
 
-  // None came since: it trims and arms nothing.
+  // None came since: it heapTrims and arms nothing.
   sim::advance(kTrimDelayMs);
   EXPECT_TRUE(sim::pendingTimers().empty());
   EXPECT_FALSE(trimArmed);
-  EXPECT_EQ(trims, 1);
+  EXPECT_EQ(heapTrims, 1);
 
   // Idle, nothing wakes it however long it waits.
   sim::advance(100LL * kTrimDelayMs);
   EXPECT_TRUE(sim::pendingTimers().empty());
-  EXPECT_EQ(trims, 1);
+  EXPECT_EQ(heapTrims, 1);
 }
 
 // The frame that arms the check does not count as one that came since it: after a lone frame the
-// first check trims.
+// first check heapTrims.
 TEST_F(IdleTrim, ALoneFrameIsTrimmedAfterAtTheFirstCheck) {
   frame();
   sim::advance(kTrimDelayMs - 1);
-  EXPECT_EQ(trims, 0);
+  EXPECT_EQ(heapTrims, 0);
   sim::advance(1);
-  EXPECT_EQ(trims, 1);
+  EXPECT_EQ(heapTrims, 1);
   EXPECT_TRUE(sim::pendingTimers().empty());
 }
 
@@ -86,10 +76,10 @@ TEST_F(IdleTrim, FramesThatKeepComingKeepOneCheckPendingUntilTheyStop) {
     sim::advance(kTrimDelayMs / framesPerDelay);
     EXPECT_EQ(checksDue().size(), 1u) << "after frame " << i;
   }
-  EXPECT_EQ(trims, 0);
+  EXPECT_EQ(heapTrims, 0);
   sim::advance(2LL * kTrimDelayMs);
   EXPECT_TRUE(checksDue().empty());
-  EXPECT_EQ(trims, 1);
+  EXPECT_EQ(heapTrims, 1);
 
   // The next busy spell arms a check again.
   frame();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plot_app/plot.h"
+#include "tests/unit/environment.h"
 #include "tests/unit/fixture.h"
 
 namespace {
@@ -18,12 +19,12 @@ using test::reports;
 struct ScaleVariable {
   explicit ScaleVariable(const char* value) {
     if (value) {
-      setenv("GLUI_SCALE", value, 1);
+      test::setVariable("GLUI_SCALE", value);
     } else {
-      unsetenv("GLUI_SCALE");
+      test::unsetVariable("GLUI_SCALE");
     }
   }
-  ~ScaleVariable() { unsetenv("GLUI_SCALE"); }
+  ~ScaleVariable() { test::unsetVariable("GLUI_SCALE"); }
 };
 
 using Scale = test::ToolkitTest;
@@ -65,7 +66,7 @@ TEST_P(ScaleFromTheEnvironment, IsReadWhenTheFirstSliderIsMade) {
   test::StdoutCapture errors(2);
   const int parent = makeParent(400, 300);
   gluiHorizontalSlider(parent, 0, 0, 200, 20, 0.0f, nullptr);
-  setenv("GLUI_SCALE", "3", 1);  // read once: later changes count for nothing
+  test::setVariable("GLUI_SCALE", "3");  // read once: later changes count for nothing
   gluiHorizontalSlider(parent, 0, 30, 200, 20, 0.0f, nullptr);
   EXPECT_EQ(gluiGetScale(), c.scale);
   EXPECT_EQ(_gluiSliders->knob, 23 * c.scale) << "the lowest knob position at that scale";

@@ -1,13 +1,10 @@
-// The process's guards: the standard descriptors kept open, and X protocol errors made fatal.
+// X protocol errors made fatal, reported in Xlib's own words (X11 only).
 #include "plot_app/guard.h"
 
 // The display's list of the extensions in use, to name a failed extension request as Xlib does.
 #include <X11/Xlibint.h>
-#include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 
 #include "plot_app/narration.h"
@@ -16,8 +13,6 @@ namespace {
 
 // ---- constants -------------------------------------------------------------------------------
 
-// Standard input, output and error.
-constexpr int kStandardDescriptors = 3;
 // Room for one error text or message format from Xlib.
 constexpr int kTextSize = 1024;
 // Room for a request's or a message's name in Xlib's error database.
@@ -148,24 +143,6 @@ int printAndEnd(Display* display, XErrorEvent* event) {
 
 }  // namespace
 
-// ---- standard descriptors --------------------------------------------------------------------
-
-void openStandardDescriptors() {
-  for (int fd = 0; fd < kStandardDescriptors; ++fd) {
-    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    // The lowest free descriptor is this one, as those below it are open.
-    const int null = open("/dev/null", O_RDWR);
-    if (null >= 0 && null != fd) {
-      dup2(null, fd);
-      close(null);
-    }
-  }
-}
-
 void endOnXError() {
   XSetErrorHandler(printAndEnd);
-}
-
-void keepOnWhenTheReaderLeaves() {
-  signal(SIGPIPE, SIG_IGN);
 }
