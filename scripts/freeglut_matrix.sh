@@ -64,7 +64,7 @@ check_loaded() {
     echo "no program of $build loads freeglut" >&2
     status=1
   fi
-  [ "$status" -eq 0 ] && echo "all $found programs that load freeglut load $lib/libglut.so*"
+  [ "$status" -eq 0 ] && echo "the $found programs that load freeglut load this release"
   return "$status"
 }
 
@@ -72,6 +72,7 @@ check_loaded() {
 run_release() {
   local version=$1 share=$2 build=build-freeglut-$1 prefix
   prefix=$(freeglut_prefix "$sources/freeglut-$version.tar.gz" "$version" "$share")
+  echo "freeglut $version in $prefix"
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DWAVORIN_SKIP_SUITES="header;package" -DGLUT_INCLUDE_DIR="$prefix/include" \
     -DGLUT_glut_LIBRARY="$prefix/lib/libglut.so" >/dev/null
@@ -101,7 +102,7 @@ status=0
 for i in "${!present[@]}"; do
   version=${present[$i]} log=build-freeglut-${present[$i]}/matrix.log
   if wait "${pids[$i]}"; then
-    echo "freeglut $version: $(grep -E '^all [0-9]+ programs' "$log"); $(grep -E 'tests passed' "$log" | tail -1)"
+    echo "freeglut $version: $(grep -E 'tests passed' "$log" | tail -1); $(grep -E '^the [0-9]+ programs' "$log")"
   else
     # The log without the build's progress and the tests that passed.
     echo "freeglut $version: FAILED; the whole log is $log"
