@@ -97,8 +97,13 @@ int main(int argc, char** argv) {
   int window;
   int channel;
 
-  // Each colour line reaches a pipe as it is printed.
+  // Each colour line reaches a pipe as it is printed: line-buffered, or unbuffered on Windows,
+  // whose C library cannot line-buffer (it still writes each printf whole).
+#ifdef _WIN32
+  setvbuf(stdout, NULL, _IONBF, 0);
+#else
   setvbuf(stdout, NULL, _IOLBF, 0);
+#endif
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
   glutInitWindowSize(WINDOW_WIDTH, WINDOW_HEIGHT);

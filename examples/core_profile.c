@@ -225,8 +225,13 @@ static void reshape(int width, int height) {
 int main(int argc, char** argv) {
   int window;
 
-  // Each line reaches a pipe as it is printed.
+  // Each line reaches a pipe as it is printed: line-buffered, or unbuffered on Windows, whose C
+  // library cannot line-buffer (it still writes each printf whole).
+#ifdef _WIN32
+  setvbuf(stdout, NULL, _IONBF, 0);
+#else
   setvbuf(stdout, NULL, _IOLBF, 0);
+#endif
   glutInit(&argc, argv);
   glutInitContextVersion(3, 3);
   glutInitContextProfile(GLUT_CORE_PROFILE);

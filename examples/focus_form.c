@@ -198,8 +198,13 @@ static void display(void) {
 
 int main(int argc, char** argv) {
   int scale;
-  /* Each line reaches a pipe as it is printed. */
+  /* Each line reaches a pipe as it is printed: line-buffered, or unbuffered on Windows, whose C
+   * library cannot line-buffer (it still writes each printf whole). */
+#ifdef _WIN32
+  setvbuf(stdout, NULL, _IONBF, 0);
+#else
   setvbuf(stdout, NULL, _IOLBF, 0);
+#endif
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
   /* The scale GLUI_SCALE gives, or 1: the window is as large as the form at that scale. */

@@ -161,8 +161,13 @@ static void display(void) {
 // ---- start-up -----------------------------------------------------------------------------------
 
 int main(int argc, char** argv) {
-  // Each line reaches a pipe as it is printed.
+  // Each line reaches a pipe as it is printed: line-buffered, or unbuffered on Windows, whose C
+  // library cannot line-buffer (it still writes each printf whole).
+#ifdef _WIN32
+  setvbuf(stdout, NULL, _IONBF, 0);
+#else
   setvbuf(stdout, NULL, _IOLBF, 0);
+#endif
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
   glutInitWindowSize(WINDOW_WIDTH, WINDOW_HEIGHT);

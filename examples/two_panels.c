@@ -193,8 +193,13 @@ static void openPanel(int i) {
 
 int main(int argc, char** argv) {
   int i;
-  // Each line reaches a pipe as it is printed.
+  // Each line reaches a pipe as it is printed: line-buffered, or unbuffered on Windows, whose C
+  // library cannot line-buffer (it still writes each printf whole).
+#ifdef _WIN32
+  setvbuf(stdout, NULL, _IONBF, 0);
+#else
   setvbuf(stdout, NULL, _IOLBF, 0);
+#endif
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
   // Closing one panel leaves the other; glutMainLoop returns once both are closed.

@@ -81,7 +81,12 @@ static void report(int value) {
 }
 
 int main(int argc, char** argv) {
+  // Line-buffered, or unbuffered on Windows, whose C library cannot line-buffer.
+#ifdef _WIN32
+  setvbuf(stdout, NULL, _IONBF, 0);
+#else
   setvbuf(stdout, NULL, _IOLBF, 0);
+#endif
   glutInitWindowSize(300, 200);
   glutInitWindowPosition(100, 150);
   glutInit(&argc, argv);

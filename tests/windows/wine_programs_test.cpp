@@ -27,6 +27,9 @@ void PrintTo(const ExampleCase& example, std::ostream* out) {
   *out << example.image << (example.staticToolkit ? " (static)" : "");
 }
 
+// wine's debug channels for the examples: quiet but for the C library's invalid-parameter errors.
+const char* const kCLibraryMisuse = "-all,err+msvcrt";
+
 class ExampleUnderWine : public ::testing::TestWithParam<ExampleCase> {};
 
 TEST_P(ExampleUnderWine, StartsAndEndsWithStatusZeroWhenClosed) {
@@ -34,13 +37,17 @@ TEST_P(ExampleUnderWine, StartsAndEndsWithStatusZeroWhenClosed) {
   const std::string folder =
       example.staticToolkit ? buildFolder() + "/examples-static" : binFolder();
   xh::Process program;
-  ASSERT_NO_FATAL_FAILURE(startUnderWine(&program, folder + "/" + example.image, {}));
+  // With wine's reports of C library misuse on: an example sets up its output with calls that
+  // Windows' C library takes.
+  ASSERT_NO_FATAL_FAILURE(
+      startUnderWine(&program, folder + "/" + example.image, {}, kCLibraryMisuse));
   EXPECT_NE(xh::findWindowByTitle(xh::gServer.display, example.title, kWineTimeoutMs), None)
       << program.errText;
   // Its first frames, before it is closed.
   std::vector<std::string> lines = xh::collectUntilQuiet(&program, kQuietMs, kWineTimeoutMs);
   ASSERT_NO_FATAL_FAILURE(closeWithTaskkill(example.image));
   expectEndWithStatusZero(&program, &lines);
+  EXPECT_EQ(program.errText.find("_invalid_parameter"), std::string::npos) << program.errText;
   lines = withoutCarriageReturns(lines);
   if (std::string(example.image) == "core_profile.exe") {
     // Its window got a core-profile context, and the GL 3.3 calls it loaded drew frames.
