@@ -1,5 +1,7 @@
 #include "tests/unit/steps_fixture.h"
 
+#include <cstdlib>
+
 namespace test {
 
 std::vector<Call>& calls() {
@@ -23,6 +25,16 @@ long long nearestStep(long long offset, long long travel, long long steps) {
   const long long below = offset * steps / travel;
   const long long remainder = offset * steps % travel;
   return 2 * remainder > travel ? below + 1 : below;
+}
+
+void expectKnobShowsStep(long long knob, long long step, long long travel, long long steps) {
+  if (travel <= 0) return;
+  const long long shown = knob - kLowestKnob;
+  EXPECT_LE(std::llabs(2 * shown * steps - 2 * travel * step), steps)
+      << "knob " << knob << " for step " << step;
+  if (travel >= steps) {
+    EXPECT_EQ(nearestStep(shown, travel, steps), step) << "knob " << knob;
+  }
 }
 
 void StepsTest::SetUp() {

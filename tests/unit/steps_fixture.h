@@ -36,6 +36,9 @@ float stepFraction(long long step, long long steps);
 // The step nearest `offset` pixels along `travel` (> 0), worked out from the remainder of an
 // integer division: ties go toward the start.
 long long nearestStep(long long offset, long long travel, long long steps);
+// Expects the knob within half a pixel of step k's exact place, k / steps of the travel, and,
+// where the steps are no finer than the pixels, on a pixel nearer step k than any other.
+void expectKnobShowsStep(long long knob, long long step, long long travel, long long steps);
 
 // A horizontal slider `length` pixels long at (0, 0) of a 2100 x 100 parent, at fraction 0, its
 // change and release callbacks recorded with `data`; made by steppedSlider().
