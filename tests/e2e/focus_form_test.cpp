@@ -4,7 +4,6 @@
 // keys and pointer on a private Xvfb and real pixels.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,38 +39,6 @@ constexpr xh::Rgb kRing = {51, 115, 255};
 // Bound on a wait for what should come at once; and the quiet after which no more lines come.
 constexpr int kTimeoutMs = 5000;
 constexpr int kQuietMs = 300;
-
-// Where the first difference between two pictures of one size lies; "" when they are the same.
-std::string difference(const xh::Image& a, const xh::Image& b) {
-  if (a.width != b.width || a.height != b.height) return "different sizes";
-  for (int y = 0; y < a.height; ++y) {
-    for (int x = 0; x < a.width; ++x) {
-      if (!xh::near(a.at(x, y), b.at(x, y), 0)) {
-        std::ostringstream where;
-        where << "(" << x << ", " << y << "): " << xh::describe(a.at(x, y)) << " against "
-              << xh::describe(b.at(x, y));
-        return where.str();
-      }
-    }
-  }
-  return "";
-}
-
-// `small` enlarged `scale` times, pixel for pixel.
-xh::Image enlarged(const xh::Image& small, int scale) {
-  xh::Image big;
-  big.width = small.width * scale;
-  big.height = small.height * scale;
-  for (int y = 0; y < big.height; ++y) {
-    for (int x = 0; x < big.width; ++x) {
-      const xh::Rgb c = small.at(x / scale, y / scale);
-      big.rgb.push_back(static_cast<unsigned char>(c.r));
-      big.rgb.push_back(static_cast<unsigned char>(c.g));
-      big.rgb.push_back(static_cast<unsigned char>(c.b));
-    }
-  }
-  return big;
-}
 
 class FocusForm : public ::testing::Test {
  protected:
@@ -183,7 +150,7 @@ class FocusForm : public ::testing::Test {
     std::string left;
     xh::waitUntil(
         [&] {
-          left = difference(slider(row), expected);
+          left = xh::firstDifference(slider(row), expected);
           return left.empty();
         },
         kTimeoutMs);
@@ -294,7 +261,7 @@ TEST_F(FocusForm, AtScaleTwoFromTheEnvironmentEachSliderIsTheScaleOnePictureEnla
   stop();
   ASSERT_NO_FATAL_FAILURE(start("2", 2));
   for (int row = 0; row < kRows; ++row) {
-    EXPECT_EQ(waitForPicture(row, enlarged(small[static_cast<size_t>(row)], 2)), "")
+    EXPECT_EQ(waitForPicture(row, xh::enlarged(small[static_cast<size_t>(row)], 2)), "")
         << "row " << row;
   }
 }
@@ -306,7 +273,7 @@ TEST_F(FocusForm, AtScaleTwoFromTheProgramEachSliderIsTheScaleOnePictureEnlarged
   expectLines({"scale 2"});
   ASSERT_NO_FATAL_FAILURE(waitForForm(2));
   for (int row = 0; row < kRows; ++row) {
-    EXPECT_EQ(waitForPicture(row, enlarged(small[static_cast<size_t>(row)], 2)), "")
+    EXPECT_EQ(waitForPicture(row, xh::enlarged(small[static_cast<size_t>(row)], 2)), "")
         << "row " << row;
   }
 }

@@ -161,6 +161,11 @@ Rgb readPixel(::Display* display, int x, int y);
 bool near(const Rgb& a, const Rgb& b, int tolerance);
 // "(r, g, b)", for messages.
 std::string describe(const Rgb& colour);
+// Where the first difference between two pictures lies, "(x, y): colour against colour"; "" when
+// they are the same, "different sizes" when they are not of one size.
+std::string firstDifference(const Image& a, const Image& b);
+// `small` enlarged `scale` times, each pixel a square of scale x scale.
+Image enlarged(const Image& small, int scale);
 // Writes `image` as a binary PPM file.
 bool writePpm(const Image& image, const std::string& path);
 // Writes `image` as PNG, through a PPM and /usr/bin/convert.

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,36 @@ bool near(const Rgb& a, const Rgb& b, int tolerance) {
 std::string describe(const Rgb& colour) {
   return "(" + std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " +
          std::to_string(colour.b) + ")";
+}
+
+std::string firstDifference(const Image& a, const Image& b) {
+  if (a.width != b.width || a.height != b.height) return "different sizes";
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      if (!near(a.at(x, y), b.at(x, y), 0)) {
+        std::ostringstream where;
+        where << "(" << x << ", " << y << "): " << describe(a.at(x, y)) << " against "
+              << describe(b.at(x, y));
+        return where.str();
+      }
+    }
+  }
+  return "";
+}
+
+Image enlarged(const Image& small, int scale) {
+  Image big;
+  big.width = small.width * scale;
+  big.height = small.height * scale;
+  for (int y = 0; y < big.height; ++y) {
+    for (int x = 0; x < big.width; ++x) {
+      const Rgb c = small.at(x / scale, y / scale);
+      big.rgb.push_back(static_cast<unsigned char>(c.r));
+      big.rgb.push_back(static_cast<unsigned char>(c.g));
+      big.rgb.push_back(static_cast<unsigned char>(c.b));
+    }
+  }
+  return big;
 }
 
 bool writePpm(const Image& image, const std::string& path) {
