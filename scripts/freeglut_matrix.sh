@@ -10,6 +10,7 @@
 # each with a third of JOBS (default: the core count); each end-to-end test has its own Xvfb.
 # Each release's build is build-freeglut-X/, its output in build-freeglut-X/matrix.log.
 set -euo pipefail
+shopt -s inherit_errexit
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
@@ -35,13 +36,14 @@ freeglut_prefix() {
   if [ ! -e "$prefix/lib/libglut.so" ]; then
     mkdir -p "$cache"
     work=$(mktemp -d "$cache/.build-$version.XXXXXX")
-    tar -xzf "$archive" -C "$work"
-    cmake -S "$work/freeglut-$version" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DFREEGLUT_BUILD_DEMOS=OFF -DFREEGLUT_BUILD_STATIC_LIBS=OFF -DCMAKE_INSTALL_LIBDIR=lib \
-      -DCMAKE_INSTALL_PREFIX="$prefix" -Wno-dev >/dev/null
-    cmake --build "$work/build" -j "$3" >/dev/null
-    DESTDIR="$work/install" cmake --install "$work/build" >/dev/null
-    mv -T "$work/install$prefix" "$prefix" 2>/dev/null || [ -e "$prefix/lib/libglut.so" ]
+    { tar -xzf "$archive" -C "$work" &&
+      cmake -S "$work/freeglut-$version" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DFREEGLUT_BUILD_DEMOS=OFF -DFREEGLUT_BUILD_STATIC_LIBS=OFF -DCMAKE_INSTALL_LIBDIR=lib \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -Wno-dev >/dev/null &&
+      cmake --build "$work/build" -j "$3" >/dev/null &&
+      DESTDIR="$work/install" cmake --install "$work/build" >/dev/null &&
+      { mv -T "$work/install$prefix" "$prefix" 2>/dev/null || [ -e "$prefix/lib/libglut.so" ]; }
+    } || { echo "freeglut $version: its build from $archive failed" >&2; rm -rf "$work"; return 1; }
     rm -rf "$work"
   fi
   echo "$prefix"
@@ -68,9 +70,11 @@ check_loaded() {
   return "$status"
 }
 
-# Builds the project against one release and runs its suites; the logs stay in the build.
+# Builds the project against one release and runs its suites; the logs stay in the build, and
+# build-freeglut-X/matrix.passed is written when all has passed.
 run_release() {
   local version=$1 share=$2 build=build-freeglut-$1 prefix
+  rm -f "$build/matrix.passed"
   prefix=$(freeglut_prefix "$sources/freeglut-$version.tar.gz" "$version" "$share")
   echo "freeglut $version in $prefix"
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
@@ -78,7 +82,9 @@ run_release() {
     -DGLUT_glut_LIBRARY="$prefix/lib/libglut.so" >/dev/null
   cmake --build "$build" -j "$share"
   check_loaded "$build" "$prefix"
-  ctest --test-dir "$build" --output-on-failure -j "$share" --timeout 600
+  ctest --test-dir "$build" --output-on-failure -j "$share" --timeout 600 ||
+    { local status=$?; echo "ctest ended with status $status"; return "$status"; }
+  touch "$build/matrix.passed"
 }
 
 present=()
@@ -98,10 +104,13 @@ for version in "${present[@]}"; do
   run_release "$version" "$share" >"build-freeglut-$version/matrix.log" 2>&1 &
   pids+=($!)
 done
+# Each release's outcome is what its run left in its build, not wait's status: a run on two busy
+# cores was once told a release failed whose every step had passed.
+wait "${pids[@]}" || true
 status=0
-for i in "${!present[@]}"; do
-  version=${present[$i]} log=build-freeglut-${present[$i]}/matrix.log
-  if wait "${pids[$i]}"; then
+for version in "${present[@]}"; do
+  log=build-freeglut-$version/matrix.log
+  if [ -e "build-freeglut-$version/matrix.passed" ]; then
     echo "freeglut $version: $(grep -E 'tests passed' "$log" | tail -1); $(grep -E '^the [0-9]+ programs' "$log")"
   else
     # The log without the build's progress and the tests that passed.
