@@ -20,6 +20,22 @@ void recordUpdate(float value) {
   reports().push_back({value, glutGetWindow()});
 }
 
+bool sameShapes(const std::vector<sim::Shape>& a, const std::vector<sim::Shape>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const sim::Shape& p = a[i];
+    const sim::Shape& q = b[i];
+    if (p.mode != q.mode || p.colour.red != q.colour.red || p.colour.green != q.colour.green ||
+        p.colour.blue != q.colour.blue || p.vertices.size() != q.vertices.size()) {
+      return false;
+    }
+    for (size_t v = 0; v < p.vertices.size(); ++v) {
+      if (p.vertices[v].x != q.vertices[v].x || p.vertices[v].y != q.vertices[v].y) return false;
+    }
+  }
+  return true;
+}
+
 // ---- standard output -------------------------------------------------------------------------
 
 // The capture's start and end are the platform's: capture_posix.cpp, capture_windows.cpp.

@@ -12,6 +12,7 @@ namespace {
 
 using namespace glui_internal;
 using test::reports;
+using test::sameShapes;
 
 // What the program's own handlers saw: the key (special keys negative), what the toolkit's call
 // returned, and the window current once it had returned.
@@ -201,23 +202,6 @@ TEST_F(Focus, RemovalAndDisablingLeaveTheWindowWithNone) {
 
 // ---- the ring --------------------------------------------------------------------------------
 
-// True when two frames drew the same shapes in the same colours.
-bool sameFrame(const std::vector<sim::Shape>& a, const std::vector<sim::Shape>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const sim::Shape& p = a[i];
-    const sim::Shape& q = b[i];
-    if (p.mode != q.mode || p.colour.red != q.colour.red || p.colour.green != q.colour.green ||
-        p.colour.blue != q.colour.blue || p.vertices.size() != q.vertices.size()) {
-      return false;
-    }
-    for (size_t k = 0; k < p.vertices.size(); ++k) {
-      if (p.vertices[k].x != q.vertices[k].x || p.vertices[k].y != q.vertices[k].y) return false;
-    }
-  }
-  return true;
-}
-
 std::vector<sim::Shape> frameOf(int window) {
   sim::display(window);
   return sim::window(window).frame;
@@ -246,7 +230,7 @@ TEST_F(Focus, TheRingShowsAfterTheKeyboardAndNeverAfterAPress) {
     EXPECT_EQ(ring.vertices[k].y, corners[k].y) << "corner " << k;
   }
   ringed.erase(ringed.begin() + 7);
-  EXPECT_TRUE(sameFrame(ringed, plain)) << "the ring changes nothing else";
+  EXPECT_TRUE(sameShapes(ringed, plain)) << "the ring changes nothing else";
 
   // A press on another window's slider ends the keyboard's focus look everywhere.
   sim::window(firstStrip).redisplayPending = false;
@@ -254,12 +238,12 @@ TEST_F(Focus, TheRingShowsAfterTheKeyboardAndNeverAfterAPress) {
   sim::release(5, 5);
   EXPECT_TRUE(sim::window(firstStrip).redisplayPending);
   EXPECT_EQ(focusedIn(first), firstStrip) << "the focus stays, unseen";
-  EXPECT_TRUE(sameFrame(frameOf(firstStrip), plain));
+  EXPECT_TRUE(sameShapes(frameOf(firstStrip), plain));
 
   // Focused by a press, a slider draws as an unfocused one.
   sim::press(firstStrip, 188, 10);
   sim::release(188, 10);
-  EXPECT_TRUE(sameFrame(frameOf(firstStrip), plain));
+  EXPECT_TRUE(sameShapes(frameOf(firstStrip), plain));
   gluiFocusSlider(firstStrip);
   EXPECT_EQ(frameOf(firstStrip).size(), 17u) << "the program's focus shows";
 }

@@ -26,22 +26,6 @@ void PrintTo(const HoverCase& c, std::ostream* out) {
   *out << c.name << ", " << c.steps.size() << " steps, " << c.frames << " frames";
 }
 
-bool sameShapes(const std::vector<sim::Shape>& a, const std::vector<sim::Shape>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const sim::Shape& p = a[i];
-    const sim::Shape& q = b[i];
-    if (p.mode != q.mode || p.colour.red != q.colour.red || p.colour.green != q.colour.green ||
-        p.colour.blue != q.colour.blue || p.vertices.size() != q.vertices.size()) {
-      return false;
-    }
-    for (size_t v = 0; v < p.vertices.size(); ++v) {
-      if (p.vertices[v].x != q.vertices[v].x || p.vertices[v].y != q.vertices[v].y) return false;
-    }
-  }
-  return true;
-}
-
 void run(int strip, const Step& step) {
   switch (step.kind) {
     case kHover:
@@ -79,7 +63,7 @@ TEST_P(Hover, DrawsOnlyWhenTheHighlightChangesAndShowsWhatARedrawWould) {
     const std::vector<sim::Shape> shown = sim::window(strip).frame;
     const int frames = sim::window(strip).swaps;
     sim::display(strip);
-    EXPECT_TRUE(sameShapes(shown, sim::window(strip).frame)) << "after step " << i;
+    EXPECT_TRUE(test::sameShapes(shown, sim::window(strip).frame)) << "after step " << i;
     sim::window(strip).swaps = frames;
   }
   EXPECT_EQ(sim::window(strip).swaps - framesBefore, GetParam().frames);
