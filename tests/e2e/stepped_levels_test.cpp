@@ -70,15 +70,7 @@ class SteppedLevels : public ::testing::Test {
 
   // The next lines are exactly `expected`, and no more follow within the quiet.
   void expectLines(const std::vector<std::string>& expected) {
-    std::vector<std::string> seen;
-    std::string line;
-    while (seen.size() < expected.size() && xh::readLine(&app, kTimeoutMs, &line)) {
-      seen.push_back(line);
-    }
-    for (const std::string& more : xh::collectUntilQuiet(&app, kQuietMs, kTimeoutMs)) {
-      seen.push_back(more);
-    }
-    EXPECT_EQ(seen, expected) << app.errText;
+    EXPECT_EQ(xh::nextLines(&app, expected.size(), kTimeoutMs, kQuietMs), expected) << app.errText;
   }
 
   // The knob the slider shows: its face's first column plus 17; -1 when none shows.

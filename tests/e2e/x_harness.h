@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -92,6 +93,9 @@ bool waitForLine(Process* process, const std::function<bool(const std::string&)>
                  int timeoutMs, std::vector<std::string>* lines = nullptr);
 // Lines that arrive until the output has been quiet for `quietMs`, at most `maxMs` in all.
 std::vector<std::string> collectUntilQuiet(Process* process, int quietMs, int maxMs);
+// The next `count` lines, each awaited up to `timeoutMs`, then any more that arrive until the
+// output has been quiet for `quietMs`: what a step of a test made the program say, and no more.
+std::vector<std::string> nextLines(Process* process, size_t count, int timeoutMs, int quietMs);
 // Closes the read end of the child's standard output, as a reader such as `head -1` does once it
 // has what it wants: the child's next writes there fail.
 void closeOutput(Process* process);

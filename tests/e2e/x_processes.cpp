@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "x_harness.h"
@@ -166,6 +167,16 @@ std::vector<std::string> collectUntilQuiet(Process* process, int quietMs, int ma
     lines.push_back(line);
   }
   return lines;
+}
+
+std::vector<std::string> nextLines(Process* process, size_t count, int timeoutMs, int quietMs) {
+  std::vector<std::string> seen;
+  std::string line;
+  while (seen.size() < count && readLine(process, timeoutMs, &line)) seen.push_back(line);
+  for (std::string& more : collectUntilQuiet(process, quietMs, timeoutMs)) {
+    seen.push_back(std::move(more));
+  }
+  return seen;
 }
 
 void closeOutput(Process* process) {
