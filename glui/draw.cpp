@@ -140,7 +140,7 @@ void _gluiDrawSlider(const GLUIslider* slider) {
   const int lit = slider->disabled ? 0 : slider->lit;
   const bool ring = slider->ring && slider->focused && !slider->disabled;
   const int bevel = style.bevel;
-  const GLUIknob knob = _gluiKnobOf(slider);
+  const GLUIknob knob = _gluiKnobOf(slider, style);
   const int knobStart = slider->knob - knob.before;
   const int line = style.line;
   if (slider->type == GLUI_HORIZONTAL) {

@@ -95,8 +95,6 @@ struct GLUIstyle {
 
 // The style at `scale`, 1 to 4: each size its scale-1 size times the scale.
 GLUIstyle _gluiStyleAt(int scale);
-// The style now, at gluiSetScale's scale, else GLUI_SCALE's, read the first time it is needed.
-const GLUIstyle& _gluiStyle();
 
 // ---- the toolkit's state ---------------------------------------------------------------------
 
@@ -138,6 +136,14 @@ struct GLUIstate {
   GLUIwindowRecords windowRecords;
 };
 extern GLUIstate _glui;
+
+// Takes GLUI_SCALE's scale, or the default, and makes its style: once, unless the program set one.
+void _gluiFirstScale();
+// The style now, at gluiSetScale's scale, else GLUI_SCALE's, read the first time it is needed.
+inline const GLUIstyle& _gluiStyle() {
+  if (_glui.scale == 0) _gluiFirstScale();
+  return _glui.style;
+}
 
 // ---- what GLUT reports, the repeat and the page, which the tests follow too ------------------
 
@@ -202,8 +208,8 @@ long long _gluiHighestKnob(int length, const GLUIknob& knob, const GLUIstyle& st
 long long _gluiTravel(int length, const GLUIknob& knob, const GLUIstyle& style);
 // The knob position a page on from `position` toward the start (-1) or the end (+1), unheld.
 int _gluiPagedPosition(int position, int length, int direction);
-// The slider's knob: the one place its length is read from.
-GLUIknob _gluiKnobOf(const GLUIslider* slider);
+// The slider's knob in `style`: the one place its length is read from.
+GLUIknob _gluiKnobOf(const GLUIslider* slider, const GLUIstyle& style);
 // Keeps the knob within [lowest, highest], the upper bound winning on short tracks.
 void _gluiConstrainKnob(GLUIslider* slider);
 // The knob's fraction: finite, within [0, 1], and 0 on a track with no travel.

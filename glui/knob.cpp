@@ -84,21 +84,24 @@ int _gluiPagedPosition(int position, int length, int direction) {
 
 // ---- a slider's knob -------------------------------------------------------------------------
 
-GLUIknob _gluiKnobOf(const GLUIslider* /*slider*/) {
-  return _gluiStyle().knob;
+GLUIknob _gluiKnobOf(const GLUIslider* /*slider*/, const GLUIstyle& style) {
+  return style.knob;
 }
 
 void _gluiConstrainKnob(GLUIslider* slider) {
-  slider->knob = constrained(slider->knob, slider->length, _gluiKnobOf(slider), _gluiStyle());
+  const GLUIstyle& style = _gluiStyle();
+  slider->knob = constrained(slider->knob, slider->length, _gluiKnobOf(slider, style), style);
 }
 
 float _gluiKnobPercent(const GLUIslider* slider) {
-  return positionFraction(slider->knob, slider->length, _gluiKnobOf(slider), _gluiStyle());
+  const GLUIstyle& style = _gluiStyle();
+  return positionFraction(slider->knob, slider->length, _gluiKnobOf(slider, style), style);
 }
 
 int _gluiKnobPosition(const GLUIslider* slider, float percent) {
-  return fractionPosition(_gluiClampFraction(percent), slider->length, _gluiKnobOf(slider),
-                          _gluiStyle());
+  const GLUIstyle& style = _gluiStyle();
+  return fractionPosition(_gluiClampFraction(percent), slider->length, _gluiKnobOf(slider, style),
+                          style);
 }
 
 int _gluiHitKnob(const GLUIslider* slider, int x, int y) {

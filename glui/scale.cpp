@@ -46,9 +46,8 @@ static int scaleNow() {
   return _glui.scale;
 }
 
-const GLUIstyle& _gluiStyle() {
-  if (_glui.scale == 0) scaleNow();
-  return _glui.style;
+void _gluiFirstScale() {
+  scaleNow();
 }
 
 }  // namespace glui_internal

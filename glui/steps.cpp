@@ -39,11 +39,13 @@ int _gluiPageSteps(int steps) {
 
 // Pixels of the knob's travel along the track; 0 or less on a track that leaves it none.
 static long long travelOf(const GLUIslider* slider) {
-  return _gluiTravel(slider->length, _gluiKnobOf(slider), _gluiStyle());
+  const GLUIstyle& style = _gluiStyle();
+  return _gluiTravel(slider->length, _gluiKnobOf(slider, style), style);
 }
 
 void _gluiPlaceStepKnob(GLUIslider* slider) {
-  const long long knob = _gluiLowestKnob(_gluiKnobOf(slider), _gluiStyle()) +
+  const GLUIstyle& style = _gluiStyle();
+  const long long knob = _gluiLowestKnob(_gluiKnobOf(slider, style), style) +
                          stepOffset(slider->step, travelOf(slider), slider->steps);
   slider->knob = knob > INT_MAX ? INT_MAX : static_cast<int>(knob);
   _gluiConstrainKnob(slider);

@@ -83,10 +83,11 @@ void _gluiMoveKnob(GLUIslider* slider, GLUImove move, int direction) {
       slider->knob = _gluiPagedPosition(slider->knob, slider->length, direction);
       break;
     case kEndMove: {
-      const GLUIknob knob = _gluiKnobOf(slider);
+      const GLUIstyle& style = _gluiStyle();
+      const GLUIknob knob = _gluiKnobOf(slider, style);
       slider->knob = direction < 0
-                         ? _gluiLowestKnob(knob, _gluiStyle())
-                         : static_cast<int>(_gluiHighestKnob(slider->length, knob, _gluiStyle()));
+                         ? _gluiLowestKnob(knob, style)
+                         : static_cast<int>(_gluiHighestKnob(slider->length, knob, style));
       break;
     }
   }
