@@ -15,6 +15,8 @@ constexpr double kStartupRatioTarget = 1.10;
 constexpr double kFrameMs = 1000.0 / 60.0;
 // Pointer and resize latency may be this many times the floor's.
 constexpr double kLatencyRatioTarget = 1.25;
+// freeglut counts its timers in whole milliseconds: a timer may fire up to this much early.
+constexpr double kTimerGrainMs = 1.0;
 // The first repeat of a held press: its promised delay and the slack allowed above it.
 constexpr double kFirstRepeatMs = 500.0;
 constexpr double kFirstRepeatSlackMs = 10.0;
@@ -27,6 +29,11 @@ constexpr double kRepeatP95Ms = 23.0;
 
 std::string ms(double value) {
   return format("%.2f ms", value);
+}
+
+// A target between two whole numbers of milliseconds, "LOW to HIGH ms".
+std::string msRange(double low, double high) {
+  return format("%.0f", low) + " to " + format("%.0f ms", high);
 }
 
 std::string ratio(double value) {
@@ -137,18 +144,20 @@ void addRepeatRows(const Measured& m, std::vector<TableRow>* rows) {
   const Repeats& r = m.repeats;
   const double firstMin = minimum(r.firstMs);
   const double firstMax = maximum(r.firstMs);
+  const double firstLow = kFirstRepeatMs - kTimerGrainMs;
+  const double firstHigh = kFirstRepeatMs + kFirstRepeatSlackMs;
   rows->push_back({"Press to its first repeat, median (min–max) of " +
                        std::to_string(r.firstMs.size()) + " holds",
                    ms(median(r.firstMs)) + " (" + format("%.2f", firstMin) + "–" +
                        format("%.2f", firstMax) + ")",
-                   "", "", "500 to 510 ms",
-                   metText(!r.firstMs.empty() && firstMin >= kFirstRepeatMs &&
-                           firstMax <= kFirstRepeatMs + kFirstRepeatSlackMs)});
+                   "", "", msRange(firstLow, firstHigh),
+                   metText(!r.firstMs.empty() && firstMin >= firstLow && firstMax <= firstHigh)});
   const double intervalMedian = median(r.intervalMs);
+  const double intervalLow = kRepeatIntervalMs - kTimerGrainMs;
+  const double intervalHigh = kRepeatIntervalMs + kRepeatMedianSlackMs;
   rows->push_back({"Interval between repeats, median of " + std::to_string(r.intervalMs.size()),
-                   ms(intervalMedian), "", "", "20 to 21 ms",
-                   metText(intervalMedian >= kRepeatIntervalMs &&
-                           intervalMedian <= kRepeatIntervalMs + kRepeatMedianSlackMs)});
+                   ms(intervalMedian), "", "", msRange(intervalLow, intervalHigh),
+                   metText(intervalMedian >= intervalLow && intervalMedian <= intervalHigh)});
   const double intervalP95 = quantile(r.intervalMs, 0.95);
   rows->push_back({"Interval between repeats, p95", ms(intervalP95), "", "", "≤ 23 ms",
                    metText(!r.intervalMs.empty() && intervalP95 <= kRepeatP95Ms)});
