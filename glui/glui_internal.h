@@ -98,8 +98,8 @@ GLUIstyle _gluiStyleAt(int scale);
 
 // ---- the toolkit's state ---------------------------------------------------------------------
 
-// Where a drag would put a stepped slider's knob, unsnapped: in 1 / steps of a pixel from the
-// lowest knob position, with the travel and the steps it was measured in.
+// Where a stepped drag has taken the knob, unsnapped: `offset` in 1 / steps of a pixel from the
+// lowest position, measured on `travel` pixels in `steps` steps.
 struct GLUIplace {
   long long offset, travel;
   int steps;
@@ -115,13 +115,6 @@ struct GLUIpress {
   int presses;           // presses so far, wrapping; a repeat timer carries its press's number
 };
 
-// freeglut's record of its windows, as the destroy check looks it up once: none under a GLUT whose
-// layout it does not know.
-struct GLUIwindowRecords {
-  bool looked;
-  const void* records;
-};
-
 // Everything the toolkit holds between calls. Zeroed, it is the state a process starts in.
 struct GLUIstate {
   GLUIslider* sliders;  // registry head, the newest slider
@@ -133,11 +126,15 @@ struct GLUIstate {
   int scale;                   // every slider's scale, 1 to 4; 0 until first needed
   GLUIstyle style;             // the style at `scale`, once it is known
   unsigned long long created;  // sliders created so far, numbering each new one
-  GLUIwindowRecords windowRecords;
+  // freeglut's record of its windows, looked up once: none under a GLUT of an unknown layout.
+  struct {
+    bool looked;
+    const void* records;
+  } windowRecords;
 };
 extern GLUIstate _glui;
 
-// Takes GLUI_SCALE's scale, or the default, and makes its style: once, unless the program set one.
+// Takes GLUI_SCALE's scale, or the default, and makes its style.
 void _gluiFirstScale();
 // The style now, at gluiSetScale's scale, else GLUI_SCALE's, read the first time it is needed.
 inline const GLUIstyle& _gluiStyle() {
@@ -148,10 +145,7 @@ inline const GLUIstyle& _gluiStyle() {
 // ---- what GLUT reports, the repeat and the page, which the tests follow too ------------------
 
 // Buttons GLUT reports for the wheel's notches, each as a press and a release.
-constexpr int kWheelUp = 3;
-constexpr int kWheelDown = 4;
-constexpr int kWheelLeft = 5;
-constexpr int kWheelRight = 6;
+enum { kWheelUp = 3, kWheelDown = 4, kWheelLeft = 5, kWheelRight = 6 };
 // The key GLUT reports for Tab.
 constexpr unsigned char kTabKey = 9;
 // Delay in milliseconds between repeated pages while the button stays down.
