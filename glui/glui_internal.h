@@ -98,8 +98,9 @@ GLUIstyle _gluiStyleAt(int scale);
 
 // ---- the toolkit's state ---------------------------------------------------------------------
 
-// Where a stepped drag has taken the knob, unsnapped: `offset` in 1 / steps of a pixel from the
-// lowest position, measured on `travel` pixels in `steps` steps.
+// Where a drag has taken the knob, apart from the knob shown, which the program may set meanwhile:
+// `offset` from the lowest position in 1 / steps of a pixel (a stepped slider's, unsnapped) or in
+// pixels (`steps` 0), measured on `travel` pixels.
 struct GLUIplace {
   long long offset, travel;
   int steps;
@@ -109,7 +110,7 @@ struct GLUIplace {
 struct GLUIpress {
   GLUIslider* dragged;   // the slider whose knob is being dragged, or none
   int anchorX, anchorY;  // drag anchor of a horizontal, of a vertical slider, drawing coordinates
-  GLUIplace place;       // a stepped slider's drag, where the pointer has taken its knob
+  GLUIplace place;       // where the pointer has taken the dragged knob
   GLUIslider* paged;     // the slider the held button pages, or none
   int direction;         // paging direction of the held button: -1, 0 or +1
   int presses;           // presses so far, wrapping; a repeat timer carries its press's number
@@ -238,7 +239,8 @@ enum GLUImove { kArrowMove, kPageMove, kEndMove, kNotchMove };
 void _gluiMoveKnob(GLUIslider* slider, GLUImove move, int direction);
 // Starts a drag of the slider's knob.
 void _gluiStartDrag(GLUIslider* slider);
-// Moves a dragged knob `pixels` along the track (negative: back), before it is constrained.
+// Moves a dragged knob's place `pixels` along the track (negative: back) and shows the knob there,
+// held on the track.
 void _gluiDragKnob(GLUIslider* slider, int pixels);
 // True while the knob stands strictly between the track's ends.
 bool _gluiInside(const GLUIslider* slider);

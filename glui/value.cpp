@@ -3,6 +3,8 @@
 // slider is stepped is asked here alone.
 #include <GL/glut.h>
 
+#include <climits>
+
 #include "glui/glui_internal.h"
 
 namespace glui_internal {
@@ -61,6 +63,17 @@ void _gluiPlaceKnob(GLUIslider* slider) {
 
 // ---- the user's moves ------------------------------------------------------------------------
 
+// Starts a continuous slider's drag from the knob shown: the place in pixels from the lowest
+// position, on the travel it is measured on.
+static void startPlainDrag(const GLUIslider* slider) {
+  const GLUIstyle& style = _gluiStyle();
+  const GLUIknob knob = _gluiKnobOf(slider, style);
+  GLUIplace& place = _glui.press.place;
+  place.offset = slider->knob - _gluiLowestKnob(knob, style);
+  place.travel = _gluiTravel(slider->length, knob, style);
+  place.steps = 0;
+}
+
 // A stepped slider's move: an arrow or a notch one step, a page a page of steps, an end all.
 static void moveSteps(GLUIslider* slider, GLUImove move, int direction) {
   long long count = 1;
@@ -92,18 +105,35 @@ void _gluiMoveKnob(GLUIslider* slider, GLUImove move, int direction) {
     }
   }
   _gluiConstrainKnob(slider);
+  // A key during a drag moves the place the pointer has taken the knob to, as well.
+  if (_glui.press.dragged == slider) startPlainDrag(slider);
 }
 
 void _gluiStartDrag(GLUIslider* slider) {
-  if (stepped(slider)) _gluiStartStepDrag(slider);
+  if (stepped(slider)) {
+    _gluiStartStepDrag(slider);
+  } else {
+    startPlainDrag(slider);
+  }
 }
 
 void _gluiDragKnob(GLUIslider* slider, int pixels) {
   if (stepped(slider)) {
     _gluiDragSteps(slider, pixels);
-  } else {
-    slider->knob += pixels;
+    return;
   }
+  const GLUIstyle& style = _gluiStyle();
+  const GLUIknob knob = _gluiKnobOf(slider, style);
+  GLUIplace& place = _glui.press.place;
+  // A layout, a new scale or new steps during the drag: go on from the knob shown.
+  if (place.steps != 0 || place.travel != _gluiTravel(slider->length, knob, style)) {
+    startPlainDrag(slider);
+  }
+  // The knob goes where the pointer takes it, whatever the program set it to since.
+  const long long at = _gluiLowestKnob(knob, style) + place.offset + pixels;
+  slider->knob = at > INT_MAX ? INT_MAX : at < INT_MIN ? INT_MIN : static_cast<int>(at);
+  _gluiConstrainKnob(slider);
+  place.offset = slider->knob - _gluiLowestKnob(knob, style);
 }
 
 bool _gluiInside(const GLUIslider* slider) {
