@@ -1,6 +1,7 @@
 // Keyboard focus: each top-level window has at most one focused slider among the sliders in its
 // tree, which has the window's slider keys; Tab goes through them in creation order. The focus
-// shows as a ring only when it came from the keyboard, until the next press on a slider.
+// shows as a ring only when it came from the keyboard, until the next press on a slider. A slider
+// the program hid takes no focus from Tab.
 #include <GL/glut.h>
 
 #include "glui/glui_internal.h"
@@ -42,16 +43,40 @@ static void showRing(GLUIslider* slider, bool shown) {
   glutPostWindowRedisplay(slider->window);
 }
 
-void _gluiUnfocus(GLUIslider* slider) {
+void _gluiTellFocus(int top, int window) {
+  if (!_glui.focus) return;
+  // The top-level window is current for the program, and what was current comes back after.
+  const int current = glutGetWindow();
+  if (current != top) glutSetWindow(top);
+  _glui.focus(window, _glui.focusData);
+  if (current != 0 && glutGetWindow() != current) glutSetWindow(current);
+}
+
+// Takes the focus from the slider, and its ring, telling no one.
+static void dropFocus(GLUIslider* slider) {
   showRing(slider, false);
   slider->focused = 0;
 }
 
+void _gluiUnfocus(GLUIslider* slider) {
+  const bool had = slider->focused != 0;
+  dropFocus(slider);
+  if (had) _gluiTellFocus(_gluiSliderTop(slider), 0);
+}
+
 void _gluiFocus(GLUIslider* slider, bool shown) {
   GLUIslider* before = _gluiFocusIn(_gluiSliderTop(slider));
-  if (before && before != slider) _gluiUnfocus(before);
+  if (before && before != slider) dropFocus(before);
   slider->focused = 1;
   showRing(slider, shown);
+  if (before != slider) _gluiTellFocus(_gluiSliderTop(slider), slider->window);
+}
+
+void _gluiWindowStatus(int status) {
+  GLUIslider* slider = _gluiCurrentSlider();
+  if (!slider) return;
+  // Only GLUT_HIDDEN hides: a slider covered by another window is still there to be shown.
+  slider->hidden = status == GLUT_HIDDEN ? 1 : 0;
 }
 
 void _gluiHideRings() {
@@ -76,7 +101,7 @@ bool _gluiTab(int top, int direction) {
   GLUIslider* first = nullptr;  // the least rank: where the focus wraps to
   GLUIslider* next = nullptr;   // the least rank above the focused slider's
   for (GLUIslider* slider = _glui.sliders; slider; slider = slider->next) {
-    if (slider->disabled || _gluiSliderTop(slider) != top) continue;
+    if (slider->disabled || slider->hidden || _gluiSliderTop(slider) != top) continue;
     const unsigned long long at = rank(slider, direction);
     if (!first || at < rank(first, direction)) first = slider;
     if (focused && at > rank(focused, direction) && (!next || at < rank(next, direction))) {
@@ -110,4 +135,9 @@ int gluiFocusedSlider(void) {
   if (current == 0) return 0;
   const GLUIslider* focused = _gluiFocusIn(_gluiTopWindow(current));
   return focused ? focused->window : 0;
+}
+
+void gluiFocusFunc(void (*focus)(int window, void* data), void* data) {
+  _glui.focus = focus;
+  _glui.focusData = data;
 }

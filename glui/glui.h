@@ -77,6 +77,9 @@ GLUI_API void gluiDestroySlider(int window);
  * parent of the new size, keeping each knob's fraction. Calls no callback; the current window
  * stays as it was. */
 GLUI_API void gluiReshape(int width, int height);
+/* Gives the slider whose subwindow is `window` a new place, with the creation's rules, and lays
+ * it out at once for its parent's present size, keeping its fraction; the current window stays. */
+GLUI_API void gluiPlaceSlider(int window, int x, int y, int width, int height);
 
 /* ---- values and callbacks ------------------------------------------------------------------- */
 
@@ -113,6 +116,9 @@ GLUI_API void gluiSpecialFunc(void (*special)(int key, int x, int y));
 GLUI_API void gluiFocusSlider(int window);
 /* The focused slider of the current window's top-level window; 0 when none. */
 GLUI_API int gluiFocusedSlider(void);
+/* Called whenever a top-level window's focused slider changes, with the top-level window current:
+ * the newly focused slider's window (0 when none) and `data`; NULL removes it. */
+GLUI_API void gluiFocusFunc(void (*focus)(int window, void* data), void* data);
 /* First in the program's keyboard handler: Tab moves the focus; 1 when a slider used the key. */
 GLUI_API int gluiKeyboard(unsigned char key, int x, int y);
 /* First in the program's special handler: moves the focused slider; 1 when a slider used it. */

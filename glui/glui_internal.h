@@ -42,6 +42,7 @@ struct GLUIslider {
   int focused;              // 1 while the slider has its top-level window's keys
   int ring;                 // 1 while the focus shows: it came from the keyboard, not a press
   int top;                  // the top-level window holding the slider; 0 until first needed
+  int hidden;               // 1 while its window is hidden, as the window's status last said
   unsigned long long made;  // creation number: Tab goes through a window's sliders in this order
 };
 
@@ -124,6 +125,9 @@ struct GLUIstate {
   // The application's handlers for keys the sliders do not use, or none.
   void (*keyboard)(unsigned char key, int x, int y);
   void (*special)(int key, int x, int y);
+  // The program's callback for a top-level window's new focused slider, and its pointer, or none.
+  void (*focus)(int window, void* data);
+  void* focusData;
   int scale;                   // every slider's scale, 1 to 4; 0 until first needed
   GLUIstyle style;             // the style at `scale`, once it is known
   unsigned long long created;  // sliders created so far, numbering each new one
@@ -293,6 +297,11 @@ GLUIslider* _gluiFocusIn(int top);
 void _gluiFocus(GLUIslider* slider, bool shown);
 // Takes the focus from the slider, and its ring.
 void _gluiUnfocus(GLUIslider* slider);
+// Tells the program's focus callback, if any, that top-level window `top`'s focused slider is now
+// `window` (0: none), with `top` current; the current window stays as it was.
+void _gluiTellFocus(int top, int window);
+// Window status handler of every slider window: hidden or shown by the program.
+void _gluiWindowStatus(int status);
 // A press: the focus rings of every slider go.
 void _gluiHideRings();
 // Tab's direction for a key with the modifiers held: +1 for Tab, -1 for Shift+Tab, 0 otherwise.

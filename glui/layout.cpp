@@ -63,25 +63,32 @@ void _gluiTakePlacement(GLUIslider* slider, const Placement& placement) {
 
 // ---- layout ----------------------------------------------------------------------------------
 
-// Places every slider of `parent`, moving only the windows whose place changed: each move binds
-// that window's GL context. Sets *switched when it made a window current.
+// Places a slider, moving its window only when its place changed: each move binds that window's
+// GL context. Sets *switched when it made a window current.
+static void placeSlider(GLUIslider* slider, int positionsWidth, int positionsHeight, int sidesWidth,
+                        int sidesHeight, bool* switched) {
+  const Placement at =
+      _gluiPlacement(slider, positionsWidth, positionsHeight, sidesWidth, sidesHeight);
+  const bool moved = at.x != slider->placed_x || at.y != slider->placed_y;
+  const bool resized = at.width != slider->placed_w || at.height != slider->placed_h;
+  if (moved || resized) {
+    glutSetWindow(slider->window);
+    *switched = true;
+  }
+  if (moved) glutPositionWindow(at.x, at.y);
+  if (resized) glutReshapeWindow(at.width, at.height);
+  slider->parent_w = sidesWidth;
+  slider->parent_h = sidesHeight;
+  _gluiTakePlacement(slider, at);
+}
+
+// Places every slider of `parent`.
 static void layOutParent(int parent, int positionsWidth, int positionsHeight, int sidesWidth,
                          int sidesHeight, bool* switched) {
   for (GLUIslider* slider = _glui.sliders; slider; slider = slider->next) {
-    if (slider->parent != parent) continue;
-    const Placement at =
-        _gluiPlacement(slider, positionsWidth, positionsHeight, sidesWidth, sidesHeight);
-    const bool moved = at.x != slider->placed_x || at.y != slider->placed_y;
-    const bool resized = at.width != slider->placed_w || at.height != slider->placed_h;
-    if (moved || resized) {
-      glutSetWindow(slider->window);
-      *switched = true;
+    if (slider->parent == parent) {
+      placeSlider(slider, positionsWidth, positionsHeight, sidesWidth, sidesHeight, switched);
     }
-    if (moved) glutPositionWindow(at.x, at.y);
-    if (resized) glutReshapeWindow(at.width, at.height);
-    slider->parent_w = sidesWidth;
-    slider->parent_h = sidesHeight;
-    _gluiTakePlacement(slider, at);
   }
 }
 
@@ -126,5 +133,31 @@ void gluiReshape(int width, int height) {
     }
   }
   // With no window current there is none to go back to.
+  if (switched && current != 0) glutSetWindow(current);
+}
+
+void gluiPlaceSlider(int window, int x, int y, int width, int height) {
+  GLUIslider* slider = _glutSliderFromWindow(window);
+  if (!slider) return;
+  slider->win_x = _gluiWithinReach(x);
+  slider->win_y = _gluiWithinReach(y);
+  slider->win_w = _gluiWithinReach(width);
+  slider->win_h = _gluiWithinReach(height);
+  // The parent's present size: its own while it is current (in its reshape handler, before any
+  // layout took the new size), else the last layout's, else asked of it.
+  const int current = glutGetWindow();
+  bool switched = false;
+  int parentWidth = slider->parent_w;
+  int parentHeight = slider->parent_h;
+  if (current == slider->parent || parentWidth < 0) {
+    if (current != slider->parent) {
+      glutSetWindow(slider->parent);
+      switched = true;
+    }
+    parentWidth = _gluiParentSide(glutGet(GLUT_WINDOW_WIDTH));
+    parentHeight = _gluiParentSide(glutGet(GLUT_WINDOW_HEIGHT));
+  }
+  placeSlider(slider, parentWidth, parentHeight, parentWidth, parentHeight, &switched);
+  glutPostWindowRedisplay(window);
   if (switched && current != 0) glutSetWindow(current);
 }

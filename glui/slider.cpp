@@ -63,6 +63,7 @@ static void registerHandlers() {
   glutKeyboardFunc(_gluiKeyboard);
   glutSpecialFunc(_gluiSpecial);
   glutCloseFunc(_gluiClose);
+  glutWindowStatusFunc(_gluiWindowStatus);
   glDisable(GL_LIGHTING);
   glDisable(GL_DEPTH_TEST);
 }
@@ -162,11 +163,20 @@ static GLUIslider* unlinkSlider(GLUIslider** head, int window) {
   return slider;
 }
 
+// A removed slider that had the focus leaves its top-level window `top` with none (0: it had
+// not): the program hears so, unless that window goes too.
+static void tellFocusGone(int top) {
+  // Asked only when there is a callback: the queue's check may make windows current.
+  if (top != 0 && _glui.focus && !_gluiWindowQueued(top, top)) _gluiTellFocus(top, 0);
+}
+
 void _gluiClose() {
   const int window = glutGetWindow();
   GLUIslider* slider = unlinkSlider(&_glui.sliders, window);
+  const int top = slider && slider->focused ? slider->top : 0;
   if (!slider) slider = unlinkSlider(&_glui.gone, window);
   std::free(slider);
+  tellFocusGone(top);
 }
 
 }  // namespace glui_internal
@@ -190,6 +200,7 @@ void gluiDestroySlider(int window) {
   GLUIslider* slider = unlinkSlider(&_glui.sliders, window);
   if (!slider) return;
   const int parent = slider->parent;
+  const int top = slider->focused ? slider->top : 0;
   // Queued already, by the program's glutDestroyWindow of it or of an ancestor in this pass of
   // the event loop: it goes with them, and queueing it again would have freeglut free it twice.
   // Its handlers, which freeglut may still call in this pass, find it gone and do nothing, with no
@@ -197,6 +208,7 @@ void gluiDestroySlider(int window) {
   if (_gluiWindowQueued(window, parent)) {
     slider->next = _glui.gone;
     _glui.gone = slider;
+    tellFocusGone(top);
     return;
   }
   std::free(slider);
@@ -204,6 +216,7 @@ void gluiDestroySlider(int window) {
   const bool wasCurrent = glutGetWindow() == window;
   glutDestroyWindow(window);
   if (wasCurrent) glutSetWindow(parent);
+  tellFocusGone(top);
 }
 
 // ---- enabling --------------------------------------------------------------------------------

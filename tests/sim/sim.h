@@ -72,6 +72,10 @@ struct Window {
   void (*keyboard)(unsigned char, int, int);
   void (*special)(int, int, int);
   void (*close)();
+  void (*windowStatus)(int);
+
+  // Hidden by glutHideWindow, until glutShowWindow: not drawn, and its status callback told so.
+  bool hidden;
 
   // Drawing context, private to the window.
   float clearColour[4];
@@ -145,8 +149,12 @@ void endPass();
 void reshape(int id, int width, int height);
 // Calls a window's display handler with it current.
 void display(int id);
-// Redraws every window whose redisplay is pending, oldest window first.
+// Redraws every shown window whose redisplay is pending, oldest window first.
 void runRedisplays();
+// Tells each window hidden or shown since its status callback last heard (GLUT_HIDDEN or
+// GLUT_FULLY_RETAINED), with it current, as the event loop does at its next pass: every event
+// below does this first.
+void deliverWindowStatus();
 // Pointer events, in the window's pixels from its top-left corner. A press grabs the pointer:
 // the motions and the release that follow go to the pressed window.
 void press(int id, int x, int y, int button = GLUT_LEFT_BUTTON);

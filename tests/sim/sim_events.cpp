@@ -9,9 +9,11 @@
 namespace sim {
 namespace {
 
-// Runs a window's handler with it current, as the event loop does.
+// Runs a window's handler with it current, as the event loop does, once the windows hidden or
+// shown before it have heard so.
 template <typename Handler, typename... Args>
 void dispatch(int id, Handler Window::*slot, Args... args) {
+  deliverWindowStatus();
   Window& w = window(id);
   state().current = id;
   if (w.*slot) (w.*slot)(args...);
@@ -34,10 +36,23 @@ void display(int id) {
 }
 
 void runRedisplays() {
+  deliverWindowStatus();
   // A copy: a display handler may destroy windows.
   const std::vector<int> order = state().order;
   for (int id : order) {
-    if (exists(id) && window(id).redisplayPending) display(id);
+    if (exists(id) && window(id).redisplayPending && !window(id).hidden) display(id);
+  }
+}
+
+void deliverWindowStatus() {
+  State& s = state();
+  while (!s.statuses.empty()) {
+    const std::pair<int, int> status = s.statuses.front();
+    s.statuses.erase(s.statuses.begin());
+    if (!exists(status.first)) continue;
+    Window& w = window(status.first);
+    s.current = status.first;
+    if (w.windowStatus) w.windowStatus(status.second);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <GL/freeglut.h>
@@ -59,6 +60,8 @@ struct State {
   // The queue of windows to destroy, in order, with the window records its entries point to.
   std::vector<std::unique_ptr<FgQueued>> queue;
   std::vector<std::unique_ptr<FgWindowHead>> queuedHeads;
+  // Windows hidden or shown whose status callback has yet to hear it, with the status, in order.
+  std::vector<std::pair<int, int>> statuses;
   bool inPrimitive = false;
   Shape primitive = {};
 };

@@ -211,6 +211,26 @@ void glutSpecialFunc(void (*callback)(int, int, int)) {
 void glutCloseFunc(void (*callback)()) {
   if (sim::Window* w = sim::currentFor("glutCloseFunc")) w->close = callback;
 }
+void glutWindowStatusFunc(void (*callback)(int)) {
+  if (sim::Window* w = sim::currentFor("glutWindowStatusFunc")) w->windowStatus = callback;
+}
+
+// freeglut hides or shows the window at the end of the loop's pass, and its status callback hears
+// of it at a later pass; a hidden window's pending redraw is dropped, a shown one redraws.
+void glutHideWindow() {
+  if (sim::Window* w = sim::currentFor("glutHideWindow")) {
+    w->hidden = true;
+    w->redisplayPending = false;
+    state().statuses.emplace_back(w->id, GLUT_HIDDEN);
+  }
+}
+void glutShowWindow() {
+  if (sim::Window* w = sim::currentFor("glutShowWindow")) {
+    w->hidden = false;
+    w->redisplayPending = true;
+    state().statuses.emplace_back(w->id, GLUT_FULLY_RETAINED);
+  }
+}
 
 int glutGetWindow() {
   return state().current;
