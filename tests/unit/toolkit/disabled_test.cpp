@@ -201,4 +201,15 @@ TEST_F(Disabled, DrawsTheSameShapesGreyedNeverLitAndAfterwardsAsBefore) {
   }
 }
 
+TEST_F(Disabled, ASliderDisabledWhileLitComesBackUnlit) {
+  sim::display(strip);
+  const std::vector<sim::Shape> unlit = sim::window(strip).frame;
+  sim::hover(strip, 308, 10);
+  ASSERT_EQ(record(strip)->lit, 1);
+  gluiSetSliderEnabled(strip, 0);
+  gluiSetSliderEnabled(strip, 1);
+  sim::display(strip);
+  EXPECT_TRUE(test::sameShapes(sim::window(strip).frame, unlit));
+}
+
 }  // namespace

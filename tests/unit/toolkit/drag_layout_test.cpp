@@ -23,4 +23,32 @@ TEST_F(DragLayout, DragOnATrackThatShrankMovesFromTheTracksNewEnd) {
   EXPECT_EQ(slider->knob, placed + 150 - (kShrunkTrack - _gluiStyleAt(1).dragEndGap));
 }
 
+// Past the end, then a wider parent: the knob goes to the new end and the anchor stays at the
+// old zone's edge, so coming back moves it by the pointer's displacement from there.
+TEST_F(DragLayout, DragPastTheEndOfATrackThatGrewComesBackFromTheOldEdge) {
+  sim::press(strip, 308, 10);
+  sim::drag(1000, 10);
+  GLUIslider* slider = _glutSliderFromWindow(strip);
+  ASSERT_EQ(slider->knob, 594);
+  sim::reshape(parent, 840, 480);
+  ASSERT_EQ(slider->knob, 794) << "the end of the 820-pixel track";
+  sim::drag(600, 10);
+  EXPECT_EQ(slider->knob, 794 + 600 - 613);
+  sim::release(600, 10);
+}
+
+// The scale grows under a held knob: the anchor is held to the new, narrower drag zone.
+TEST_F(DragLayout, TheAnchorKeepsToTheDragZoneOfANewScale) {
+  const int narrow = gluiHorizontalSlider(parent, 10, 100, 300, 20, 0.0f, test::recordUpdate);
+  sim::press(narrow, 5, 10);
+  sim::drag(4, 10);  // the zone's start edge at scale 1
+  gluiSetScale(2);
+  GLUIslider* slider = _glutSliderFromWindow(narrow);
+  ASSERT_EQ(slider->knob, 46);
+  sim::drag(20, 10);
+  EXPECT_EQ(slider->knob, 46 + 20 - 7) << "from the edge at scale 2, 7";
+  EXPECT_EQ(test::reports().back().value, 13.0f / 202.0f);
+  sim::release(20, 10);
+}
+
 }  // namespace

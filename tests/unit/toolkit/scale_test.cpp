@@ -137,6 +137,37 @@ TEST_F(AtScaleTwo, ADragStopsFollowingWithinTwiceTheMarginsOfTheEnds) {
   sim::release(100, 20);
 }
 
+TEST_F(AtScaleTwo, EachArrowMovesOneScaledStep) {
+  gluiSetSlider(strip, 0.5f);
+  const struct {
+    int key, knob;
+  } presses[] = {
+      {GLUT_KEY_RIGHT, 619}, {GLUT_KEY_UP, 621}, {GLUT_KEY_LEFT, 619}, {GLUT_KEY_DOWN, 617}};
+  for (const auto& press : presses) {
+    sim::special(strip, press.key, 5, 5);
+    EXPECT_EQ(record(strip)->knob, press.knob) << "key " << press.key;
+  }
+}
+
+TEST_F(Scale, ADragZonesEndEdgeIsTheScaledMarginAndOnePixelFromTheEnd) {
+  for (int scale = 2; scale <= 4; ++scale) {
+    SCOPED_TRACE(scale);
+    sim::reset();
+    sim::resetToolkit();
+    gluiSetScale(scale);
+    const int parent = makeParent(1300, 200);
+    const int strip = gluiHorizontalSlider(parent, 0, 0, 1240, 20 * scale, 0.5f, nullptr);
+    const int knob = record(strip)->knob;
+    sim::press(strip, knob, 5);
+    sim::drag(5000, 5);
+    // The knob rests at the end; the pointer counts as at the edge, 1240 - 6 s - 1.
+    EXPECT_EQ(record(strip)->knob, 1240 - 26 * scale);
+    sim::drag(1000, 5);
+    EXPECT_EQ(record(strip)->knob, (1240 - 26 * scale) + 1000 - (1239 - 6 * scale));
+    sim::release(1000, 5);
+  }
+}
+
 TEST_F(AtScaleTwo, ANewScalePutsEveryKnobAtItsFractionAndRedraws) {
   gluiSetSlider(strip, 1.0f);
   ASSERT_EQ(record(strip)->knob, 1188);
@@ -210,7 +241,9 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"Disabled", GLUI_HORIZONTAL, 249, 20, 1.0f,
                     [](GLUIslider* s) { gluiSetSliderEnabled(s->window, 0); }},
         PictureCase{"Focused", GLUI_VERTICAL, 24, 100, 0.0f,
-                    [](GLUIslider* s) { gluiFocusSlider(s->window); }}),
+                    [](GLUIslider* s) { gluiFocusSlider(s->window); }},
+        PictureCase{"Stepped", GLUI_HORIZONTAL, 249, 20, 0.25f,
+                    [](GLUIslider* s) { gluiSetSliderSteps(s->window, 4); }}),
     [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
 
 // ---- the plot's strip ------------------------------------------------------------------------
