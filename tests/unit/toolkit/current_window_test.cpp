@@ -49,6 +49,12 @@ const CallCase kCalls[] = {
     {"ChangeFunc", [](const Windows& w) { gluiChangeFunc(w.strip, noChange, nullptr); }},
     {"KeyboardFunc", [](const Windows& /*w*/) { gluiKeyboardFunc(noKey); }},
     {"SpecialFunc", [](const Windows& /*w*/) { gluiSpecialFunc(noSpecial); }},
+    {"PlaceTheStrip", [](const Windows& w) { gluiPlaceSlider(w.strip, -1, -1, -30, 20); }},
+    {"FocusFuncAndFocus",
+     [](const Windows& w) {
+       gluiFocusFunc([](int /*window*/, void* /*data*/) {}, nullptr);
+       gluiFocusSlider(w.column);
+     }},
 };
 
 class CurrentWindow : public test::ToolkitTest, public ::testing::WithParamInterface<CallCase> {};
