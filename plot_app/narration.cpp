@@ -183,3 +183,8 @@ void finishNarration() {
   }
   if (dropped != 0) writeErrorLine(dropReport(dropped), false);
 }
+
+void endProgram(int status) {
+  finishNarration();
+  std::_Exit(status);
+}

@@ -28,5 +28,8 @@ void narrate(const char* format, ...);
 // Gives the waiting lines up to kExitFlushMs to go out, then reports any dropped lines not yet
 // reported if standard error takes the line at once. For every path that ends the process.
 void finishNarration();
+// Finishes the narration, then ends the process at once with `status`, running no exit() clean-up:
+// for the ends where the window system's own clean-up could wait forever on a lock.
+[[noreturn]] void endProgram(int status);
 
 #endif  // PLOT_APP_NARRATION_H

@@ -1,7 +1,6 @@
 // The window system's failures on Windows, where there is no X server: each X11 hook is left out,
 // for the reason beside it.
-#include "plot_app/guard.h"
-#include "plot_app/window_loss.h"
+#include "plot_app/window_system.h"
 
 // No X protocol: freeglut reports a failed Win32 call itself, and Windows has no error event that
 // could arrive while a GL call holds a lock.
