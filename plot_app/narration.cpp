@@ -2,6 +2,7 @@
 #include "plot_app/narration.h"
 #include "plot_app/narration_queue.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
@@ -19,7 +20,9 @@ constexpr size_t kKeptBatch = size_t{64} << 10;
 
 // ---- state -----------------------------------------------------------------------------------
 
-bool writerStarted = false;  // the writer thread takes the program's lines
+// The writer thread takes the program's lines. The signal watcher's thread reads it too, and may
+// have started before it is set.
+std::atomic<bool> writerStarted{false};
 
 // The program's queue. It is never destroyed: the writer may still wait on it, or be blocked in a
 // write, while the process ends.
@@ -142,7 +145,7 @@ std::string dropReport(unsigned long dropped) {
 void startNarration() {
   watchEndingSignals();
   std::thread(writeLines, &programQueue()).detach();
-  writerStarted = true;
+  writerStarted.store(true);
   std::atexit(finishAtExit);
 }
 
@@ -162,7 +165,7 @@ void narrate(const char* format, ...) {
     va_end(args);
     line = longer.data();
   }
-  if (writerStarted) {
+  if (writerStarted.load()) {
     queueLine(&programQueue(), line, static_cast<size_t>(length));
   } else {
     std::fwrite(line, 1, static_cast<size_t>(length), stdout);
@@ -170,7 +173,7 @@ void narrate(const char* format, ...) {
 }
 
 void finishNarration() {
-  if (!writerStarted) return;
+  if (!writerStarted.load()) return;
   NarrationQueue& queue = programQueue();
   waitUntilWritten(&queue, kExitFlushMs);
   unsigned long dropped = 0;
