@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
   // a pipe as they happen.
   bufferStandardOutputByLine();
   startNarration();
-  endOnLostWindow(openPlotWindow(&argc, argv));
+  const int window = openPlotWindow(&argc, argv);
+  limitToTheRenderer(window);
+  endOnLostWindow(window);
   glutMainLoop();
   return 0;
 }

@@ -1,6 +1,7 @@
 // The program's end when the window system fails under it: an X protocol error, its main window
-// destroyed by another client, its X connection lost. Each platform has its form in a file of its
-// own: window_system_x11.cpp, and window_system_windows.cpp, where none of these can happen.
+// destroyed by another client, its X connection lost; and the main window's largest size, told to
+// the window manager. Each platform has its form in a file of its own: window_system_x11.cpp, and
+// window_system_windows.cpp, where none of these exists.
 #ifndef PLOT_APP_WINDOW_SYSTEM_H
 #define PLOT_APP_WINDOW_SYSTEM_H
 
@@ -16,5 +17,10 @@ void endOnXError();
 // holds). Registers the main window's close handler, which tells the program's own destruction of
 // the window apart. Call it once, after the window is created, before the event loop.
 void endOnLostWindow(int window);
+
+// Tells the window manager that the main window `window` is at most as large as the renderer's
+// largest viewport (GL_MAX_VIEWPORT_DIMS), which its context gives: so it keeps the window within
+// what is drawn.
+void limitToTheRenderer(int window);
 
 #endif  // PLOT_APP_WINDOW_SYSTEM_H

@@ -11,3 +11,7 @@ void endOnXError() {}
 // operating system itself. Closing the window (WM_CLOSE, as taskkill sends it) ends the program
 // with status 0 through freeglut, as on X11.
 void endOnLostWindow(int /*window*/) {}
+
+// A window's largest size is the window procedure's answer to WM_GETMINMAXINFO, and that procedure
+// is freeglut's: there is no hint to give.
+void limitToTheRenderer(int /*window*/) {}

@@ -1,5 +1,6 @@
 // The program's end when the X window system fails under it: protocol errors made fatal and
-// reported in Xlib's own words, the main window destroyed by another client, the connection lost.
+// reported in Xlib's own words, the main window destroyed by another client, the connection lost;
+// and the main window's largest size in its WM_NORMAL_HINTS.
 #include "plot_app/window_system.h"
 
 #include <GL/freeglut.h>
@@ -7,6 +8,7 @@
 // The display's list of the extensions in use, to name a failed extension request as Xlib does;
 // and the hook on Xlib's conversion of events from the wire, the one place that sees DestroyNotify.
 #include <X11/Xlibint.h>
+#include <X11/Xutil.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -236,4 +238,25 @@ void endOnLostWindow(int window) {
   mainWindow = glXGetCurrentDrawable();
   previous = XESetWireToEvent(display, DestroyNotify, watchDestroyNotify);
   XSetIOErrorHandler(reportLostConnection);
+}
+
+void limitToTheRenderer(int window) {
+  glutSetWindow(window);
+  GLint largest[2] = {0, 0};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
+  XSizeHints* hints = XAllocSizeHints();
+  if (!hints || largest[0] <= 0 || largest[1] <= 0) {
+    XFree(hints);
+    return;
+  }
+  // freeglut's own hints (the place and size asked for) are kept.
+  Display* display = glXGetCurrentDisplay();
+  const Window drawable = glXGetCurrentDrawable();
+  long given = 0;
+  XGetWMNormalHints(display, drawable, hints, &given);
+  hints->flags |= PMaxSize;
+  hints->max_width = largest[0];
+  hints->max_height = largest[1];
+  XSetWMNormalHints(display, drawable, hints);
+  XFree(hints);
 }
