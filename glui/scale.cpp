@@ -14,6 +14,26 @@ int _gluiScale = 0;
 // The environment variable that gives the scale when the program sets none.
 constexpr const char* kScaleVariable = "GLUI_SCALE";
 
+// Prints `text` on standard error between double quotes, escaped as C writes a string: a line
+// feed as \n, a quote and a backslash behind a backslash, other control characters in octal. So
+// a value holding a line feed stays within its one line of complaint.
+static void printQuoted(const char* text) {
+  std::fputc('"', stderr);
+  for (const unsigned char* at = reinterpret_cast<const unsigned char*>(text); *at; ++at) {
+    if (*at == '\n') {
+      std::fputs("\\n", stderr);
+    } else if (*at == '"' || *at == '\\') {
+      std::fputc('\\', stderr);
+      std::fputc(*at, stderr);
+    } else if (*at < ' ' || *at == 0x7f) {
+      std::fprintf(stderr, "\\%03o", *at);
+    } else {
+      std::fputc(*at, stderr);
+    }
+  }
+  std::fputc('"', stderr);
+}
+
 int _gluiScaleFromText(const char* text) {
   // One digit and nothing more: "2", not "2.5", " 2" or "02".
   if (!text || text[0] < '0' + kSmallestScale || text[0] > '0' + kLargestScale || text[1] != '\0') {
@@ -30,8 +50,9 @@ int _gluiScaleNow() {
   if (!text || text[0] == '\0') return _gluiScale;
   const int scale = _gluiScaleFromText(text);
   if (scale == 0) {
-    std::fprintf(stderr, "glui: %s=%s is not 1, 2, 3 or 4; the scale stays %d\n", kScaleVariable,
-                 text, _gluiScale);
+    std::fprintf(stderr, "glui: %s=", kScaleVariable);
+    printQuoted(text);
+    std::fprintf(stderr, " is not 1, 2, 3 or 4; the scale stays %d\n", _gluiScale);
     return _gluiScale;
   }
   _gluiScale = scale;
