@@ -167,10 +167,11 @@ TEST_F(NarrationWriter, RefusedWriteFinishesItsLineFirstAndCountsTheRest) {
       {0, "", 3},            // at once: all three
       {29, "\n", 0},         // all but the last line feed
   };
+  const std::string lines = a + b + c;
   for (const auto& refusal : cases) {
     SetUp();
     NarrationQueue narration;
-    queue(&narration, a + b + c);
+    queue(&narration, lines);
     outputRoom = refusal.room;
     std::string batch;
     writeTurn(&narration, &batch, kTestWrites);
@@ -185,9 +186,11 @@ TEST_F(NarrationWriter, RefusedWriteFinishesItsLineFirstAndCountsTheRest) {
     EXPECT_TRUE(queue(&narration, d));
     EXPECT_FALSE(narration.refused) << "the next line tries the output again";
     writeTurn(&narration, &batch, kTestWrites);
-    EXPECT_EQ(outputTaken, before + refusal.left + d) << refusal.room;
-    const std::string whole = (a + b + c).substr(0, before.size() + refusal.left.size());
-    EXPECT_EQ(before + refusal.left, whole) << "a line torn at " << refusal.room;
+    std::string finished = before;  // what went out up to the line begun, finished
+    finished += refusal.left;
+    EXPECT_EQ(finished, lines.substr(0, finished.size())) << "a line torn at " << refusal.room;
+    finished += d;
+    EXPECT_EQ(outputTaken, finished) << refusal.room;
     if (refusal.drops == 0) {
       EXPECT_TRUE(errorLines.empty()) << refusal.room;
     } else {
