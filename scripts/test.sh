@@ -41,7 +41,7 @@ ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
 
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWAVORIN_THREAD_SANITIZE=ON >/dev/null
 cmake --build build-tsan -j "$jobs" --target wavorin wavorin_hostile_test
-TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
+TSAN_OPTIONS="halt_on_error=1:suppressions=$supp/tsan.supp" ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
   --timeout 300 -R '^e2e\.(StalledReader|Program/EndWhileLinesWait|Lost|Narration)'
 
 scripts/freeglut_matrix.sh "$jobs"

@@ -252,6 +252,7 @@ TEST_F(Narration, HangUpIgnoredAtTheStartLeavesTheProgramRunning) {
   EXPECT_TRUE(xh::isAlive(&program_));
   xh::closeWindow(display_, window_);
   ASSERT_TRUE(xh::waitForExit(&program_, kTimeoutMs)) << "still running after its window closed";
+  xh::killAndReap(&program_);  // reads what it wrote on standard error
   EXPECT_TRUE(exitedWith(0)) << "status " << program_.status << "; stderr: " << program_.errText;
   EXPECT_EQ(program_.errText, "");
 }
