@@ -7,6 +7,13 @@
 
 // ---- the slider record -----------------------------------------------------------------------
 
+// A slider's value at its fraction 0 and at 1, and how it goes between them.
+struct GLUIrange {
+  double lower;     // the value at fraction 0
+  double upper;     // the value at fraction 1; below `lower` for a reversed range
+  int logarithmic;  // 1: lower * (upper / lower)^fraction, both bounds of one sign; 0: linear
+};
+
 // One slider. The toolkit allocates it at creation and frees it at its removal.
 struct GLUIslider {
   int type;                 // GLUI_HORIZONTAL, or any other value for vertical
@@ -43,6 +50,9 @@ struct GLUIslider {
   int ring;                 // 1 while the focus shows: it came from the keyboard, not a press
   int top;                  // the top-level window holding the slider; 0 until first needed
   unsigned long long made;  // creation number: Tab goes through a window's sliders in this order
+  GLUIrange range;          // the values the fraction stands for, [0, 1] unless set
+  float span;               // the visible part of a scroll bar's content, in (0, 1]; 0: none
+  int inverted;             // 1: fraction 0 at the right or top end, the picture mirrored
 };
 
 namespace glui_internal {
@@ -221,6 +231,8 @@ float _gluiStepFraction(int step, int steps);
 // Keeps `percent` as the slider's fraction: within [0, 1], and on a stepped slider at the nearest
 // step. The knob stays where it was.
 void _gluiKeepFraction(GLUIslider* slider, float percent);
+// Keeps step k (within 0 ... steps) as a stepped slider's step and fraction. The knob stays.
+void _gluiKeepStep(GLUIslider* slider, int step);
 // Puts a stepped slider's knob at its step, constrained.
 void _gluiPlaceStepKnob(GLUIslider* slider);
 // Moves a stepped slider `count` steps on (negative: back), held within 0 ... steps.
@@ -230,6 +242,27 @@ void _gluiStartStepDrag(const GLUIslider* slider);
 // Moves the drag's unsnapped place `pixels` on (negative: back), within the travel, and puts the
 // knob at the step nearest it.
 void _gluiDragSteps(GLUIslider* slider, long long pixels);
+
+// ---- values in units -----------------------------------------------------------------------
+
+// A slider's range when the program sets none.
+constexpr GLUIrange kDefaultRange = {0.0, 1.0, 0};
+// True when a logarithmic range may go from `lower` to `upper`: both above 0, or both below.
+bool _gluiLogarithmicAllowed(double lower, double upper);
+// The value at a fraction: exactly lower at 0 (or below, or NaN) and exactly upper at 1 or more.
+double _gluiValueAt(const GLUIrange& range, double fraction);
+// The value of step k of `steps`: lower + ((upper - lower) * k) / steps, or lower * (upper /
+// lower)^(k / steps) when logarithmic; step 0 exactly lower and step `steps` exactly upper.
+double _gluiStepValue(const GLUIrange& range, int step, int steps);
+// The fraction at which the range has `value`, held within the range first: 0 at lower, 1 at
+// upper, 0 when the bounds are equal.
+double _gluiFractionOf(const GLUIrange& range, double value);
+// The step k nearest a fraction, among 0 ... steps (steps >= 1); ties go toward the start.
+int _gluiStepNearest(double fraction, int steps);
+// The float fraction showing `value`: one whose value is exactly `value` where there is one near.
+float _gluiFractionShowing(const GLUIrange& range, double value);
+// The value the slider shows: its step's, or its fraction's.
+double _gluiSliderValue(const GLUIslider* slider);
 
 // ---- drawing ---------------------------------------------------------------------------------
 

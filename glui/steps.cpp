@@ -66,8 +66,12 @@ void _gluiKeepFraction(GLUIslider* slider, float percent) {
     slider->percent = _gluiClampFraction(percent);
     return;
   }
-  slider->step = _gluiNearestStep(percent, slider->steps);
-  slider->percent = _gluiStepFraction(slider->step, slider->steps);
+  _gluiKeepStep(slider, _gluiNearestStep(percent, slider->steps));
+}
+
+void _gluiKeepStep(GLUIslider* slider, int step) {
+  slider->step = step;
+  slider->percent = _gluiStepFraction(step, slider->steps);
 }
 
 void _gluiPlaceStepKnob(GLUIslider* slider) {

@@ -1,0 +1,141 @@
+// Values in the program's units: a slider's range, linear or logarithmic, and the value its
+// fraction (or step) stands for. The arithmetic is in double; its ends are the bounds exactly.
+#include <GL/glut.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "glui/glui_internal.h"
+
+namespace glui_internal {
+
+// ---- arithmetic ------------------------------------------------------------------------------
+
+bool _gluiLogarithmicAllowed(double lower, double upper) {
+  return (lower > 0.0 && upper > 0.0) || (lower < 0.0 && upper < 0.0);
+}
+
+double _gluiValueAt(const GLUIrange& range, double fraction) {
+  if (!(fraction > 0.0)) return range.lower;
+  if (fraction >= 1.0) return range.upper;
+  if (range.logarithmic) return range.lower * std::pow(range.upper / range.lower, fraction);
+  const double width = range.upper - range.lower;
+  // Bounds of opposite signs near the ends of double have a width beyond it; their parts are not.
+  if (!std::isfinite(width)) return range.lower - fraction * range.lower + fraction * range.upper;
+  return range.lower + fraction * width;
+}
+
+double _gluiStepValue(const GLUIrange& range, int step, int steps) {
+  if (step <= 0 || steps <= 0) return range.lower;
+  if (step >= steps) return range.upper;
+  if (range.logarithmic) {
+    return range.lower * std::pow(range.upper / range.lower, static_cast<double>(step) / steps);
+  }
+  const double width = range.upper - range.lower;
+  if (!std::isfinite(width)) return _gluiValueAt(range, static_cast<double>(step) / steps);
+  // In this order: 0 ... 100 in 100 steps gives the integers exactly.
+  return range.lower + (width * step) / steps;
+}
+
+double _gluiFractionOf(const GLUIrange& range, double value) {
+  const bool rising = range.lower <= range.upper;
+  const double low = rising ? range.lower : range.upper;
+  const double high = rising ? range.upper : range.lower;
+  const double within = value < low ? low : value > high ? high : value;
+  if (within == range.lower) return 0.0;
+  if (within == range.upper) return 1.0;
+  double fraction = 0.0;
+  if (range.logarithmic) {
+    fraction = std::log(within / range.lower) / std::log(range.upper / range.lower);
+  } else {
+    const double width = range.upper - range.lower;
+    fraction = std::isfinite(width)
+                   ? (within - range.lower) / width
+                   : (within / 2 - range.lower / 2) / (range.upper / 2 - range.lower / 2);
+  }
+  return fraction < 0.0 ? 0.0 : fraction > 1.0 ? 1.0 : fraction;
+}
+
+int _gluiStepNearest(double fraction, int steps) {
+  // The nearest k of k / steps, ties toward the start: ceil(fraction * steps - 1/2).
+  const double below = fraction * steps - 0.5;
+  long long step = static_cast<long long>(below);
+  if (static_cast<double>(step) < below) ++step;
+  if (step < 0) return 0;
+  return step > steps ? steps : static_cast<int>(step);
+}
+
+float _gluiFractionShowing(const GLUIrange& range, double value) {
+  // The double's rounding on the way to the value and back is far below a float's: the nearest
+  // float is the fraction the value was read at.
+  return static_cast<float>(_gluiFractionOf(range, value));
+}
+
+double _gluiSliderValue(const GLUIslider* slider) {
+  if (slider->steps > 0) return _gluiStepValue(slider->range, slider->step, slider->steps);
+  return _gluiValueAt(slider->range, slider->percent);
+}
+
+}  // namespace glui_internal
+
+// ---- public interface ------------------------------------------------------------------------
+
+using namespace glui_internal;
+
+void gluiSetSliderRange(int window, double lower, double upper) {
+  GLUIslider* slider = _glutSliderFromWindow(window);
+  if (!slider) return;
+  if (!std::isfinite(lower) || !std::isfinite(upper)) {
+    std::fprintf(stderr,
+                 "glui: a slider's range needs finite bounds, not [%g, %g]; it stays [%g, %g]\n",
+                 lower, upper, slider->range.lower, slider->range.upper);
+    return;
+  }
+  slider->range.lower = lower;
+  slider->range.upper = upper;
+  if (slider->range.logarithmic && !_gluiLogarithmicAllowed(lower, upper)) {
+    slider->range.logarithmic = 0;
+    std::fprintf(stderr,
+                 "glui: a logarithmic range needs bounds of one sign, not [%g, %g]; the slider is "
+                 "linear again\n",
+                 lower, upper);
+  }
+  // The knob stays; what the slider shows of its value may not.
+  glutPostWindowRedisplay(window);
+}
+
+void gluiSetSliderLogarithmic(int window, int logarithmic) {
+  GLUIslider* slider = _glutSliderFromWindow(window);
+  if (!slider) return;
+  if (logarithmic && !_gluiLogarithmicAllowed(slider->range.lower, slider->range.upper)) {
+    std::fprintf(stderr,
+                 "glui: a logarithmic range needs bounds of one sign, not [%g, %g]; the slider "
+                 "stays linear\n",
+                 slider->range.lower, slider->range.upper);
+    slider->range.logarithmic = 0;
+    return;
+  }
+  slider->range.logarithmic = logarithmic ? 1 : 0;
+  glutPostWindowRedisplay(window);
+}
+
+double gluiGetSliderValue(int window) {
+  const GLUIslider* slider = _glutSliderFromWindow(window);
+  if (!slider) return std::numeric_limits<double>::quiet_NaN();
+  return _gluiSliderValue(slider);
+}
+
+void gluiSetSliderValue(int window, double value) {
+  GLUIslider* slider = _glutSliderFromWindow(window);
+  if (!slider || value != value) return;
+  // With equal bounds every place shows the value: the knob stays where it is.
+  if (slider->range.lower == slider->range.upper) return;
+  if (slider->steps > 0) {
+    _gluiKeepStep(slider, _gluiStepNearest(_gluiFractionOf(slider->range, value), slider->steps));
+    _gluiPlaceKnob(slider);
+    glutPostWindowRedisplay(window);
+    return;
+  }
+  gluiSetSlider(window, _gluiFractionShowing(slider->range, value));
+}
