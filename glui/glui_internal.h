@@ -264,6 +264,24 @@ float _gluiFractionShowing(const GLUIrange& range, double value);
 // The value the slider shows: its step's, or its fraction's.
 double _gluiSliderValue(const GLUIslider* slider);
 
+// ---- scroll bars -----------------------------------------------------------------------------
+
+// The knob of a scroll bar over a track `length` pixels long showing `span` (in (0, 1]) of its
+// content: round(span x inner) pixels, inner the track within its bevels, at least the fixed
+// knob's `fixedLength` and at most inner.
+int _gluiSpanLength(int length, float span, int fixedLength, int bevel);
+// Pixels before the knob's position on a knob `knobLength` long: the grip at its middle, as on the
+// fixed knob of `fixedLength` with `fixedBefore`.
+int _gluiSpanBefore(int knobLength, int fixedLength, int fixedBefore);
+// The fraction a page moves a scroll bar showing `span` (< 1): span / (1 - span).
+double _gluiSpanPage(float span);
+// The steps a page moves a stepped scroll bar: its page in steps, rounded, at least one.
+int _gluiSpanPageSteps(float span, int steps);
+// True for a scroll bar: a slider given a span.
+bool _gluiSpanned(const GLUIslider* slider);
+// True for a scroll bar whose content is all in view: nothing moves it.
+bool _gluiInert(const GLUIslider* slider);
+
 // ---- drawing ---------------------------------------------------------------------------------
 
 // A bevelled rectangle with its lower-left corner at (x, y): raised or sunken, lit or not; in the
