@@ -29,9 +29,10 @@
 enum {
   // The document's size in pixels, and the side of each of its tiles.
   DOCUMENT_WIDTH = 1200,
-  DOCUMENT_HEIGHT = 2000,
+  DOCUMENT_HEIGHT = 1840,
   TILE = 100,
-  // The window's first size and place on the screen: the view is 380 x 460 beside the bars.
+  // The window's first size and place on the screen: the view is 380 x 460 beside the bars, a
+  // quarter of the document's height.
   WINDOW_WIDTH = 400,
   WINDOW_HEIGHT = 480,
   WINDOW_X = 100,

@@ -180,8 +180,15 @@ void _gluiDrawSlider(const GLUIslider* slider) {
   const int lit = slider->disabled ? 0 : slider->lit;
   const bool ring = slider->ring && slider->focused && !slider->disabled;
   const int bevel = _gluiScaled(kBevel, scale);
-  const int knobStart = slider->knob - _gluiScaled(kKnobBefore, scale);
-  const int knobLength = _gluiScaled(kKnobLength, scale);
+  const GLUIknob shape = _gluiKnobOf(slider);
+  // An inverted slider's knob at pixel k of the travel is drawn where a plain one at travel - k is.
+  const int knob =
+      slider->inverted
+          ? static_cast<int>(_gluiLowestKnob(shape, scale) +
+                             _gluiHighestKnob(slider->length, shape, scale) - slider->knob)
+          : slider->knob;
+  const int knobStart = knob - shape.before;
+  const int knobLength = shape.length;
   const int line = _gluiScaled(kLineWidth, scale);
   if (slider->type == GLUI_HORIZONTAL) {
     const int across = thickness(slider->win_h, slider->placed_h);
@@ -189,8 +196,8 @@ void _gluiDrawSlider(const GLUIslider* slider) {
     if (ring) focusRing(slider->length, across, scale);
     emboss(palette, scale, 1, lit, knobStart, bevel, knobLength, across - 2 * bevel);
     glBegin(GL_QUADS);
-    gripLines(true, slider->knob, across, palette.gripLight, line, scale);
-    gripLines(true, slider->knob, across, palette.gripDark, 0, scale);
+    gripLines(true, knob, across, palette.gripLight, line, scale);
+    gripLines(true, knob, across, palette.gripDark, 0, scale);
     glEnd();
   } else {
     const int across = thickness(slider->win_w, slider->placed_w);
@@ -198,8 +205,8 @@ void _gluiDrawSlider(const GLUIslider* slider) {
     if (ring) focusRing(across, slider->length, scale);
     emboss(palette, scale, 1, lit, bevel, knobStart, across - 2 * bevel, knobLength);
     glBegin(GL_QUADS);
-    gripLines(false, slider->knob, across, palette.gripDark, line, scale);
-    gripLines(false, slider->knob, across, palette.gripLight, 0, scale);
+    gripLines(false, knob, across, palette.gripDark, line, scale);
+    gripLines(false, knob, across, palette.gripLight, 0, scale);
     glEnd();
   }
 }

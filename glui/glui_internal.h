@@ -110,6 +110,7 @@ extern int _gluiY;                // drag anchor of a vertical slider, drawing c
 extern int _gluiMouseDown;        // paging direction of the held button: -1, 0 or +1
 extern GLUIslider* _gluiPaged;    // the slider the held button pages, or none
 extern int _gluiPresses;          // presses so far, wrapping; a repeat timer carries its own
+extern int _gluiGrab;             // pixels from a dragged scroll bar's knob start to the press
 // Where a drag would put a stepped slider's knob, unsnapped: in 1 / steps of a pixel from the
 // lowest knob position, with the travel and the steps it was measured in.
 struct GLUIplace {
@@ -188,14 +189,23 @@ int _gluiCreateSliderWindow(int parent, int x, int y, int width, int height);
 
 // ---- knob arithmetic -------------------------------------------------------------------------
 
+// The knob along the track, in pixels at the scale.
+struct GLUIknob {
+  int before, length;  // pixels from the knob's start to its position; the knob's length
+};
+// The slider's knob: the fixed knob, or a scroll bar's; the one place its length is read from.
+GLUIknob _gluiKnobOf(const GLUIslider* slider);
+
 // A fraction within [0, 1]: outside it the nearer end, NaN as 0, never a negative zero.
 float _gluiClampFraction(float percent);
-// The lowest knob position on a track at `scale`, 23 pixels at scale 1.
-int _gluiLowestKnob(int scale);
-// The highest knob position on a track `length` pixels long at `scale`: length - 26 at scale 1.
-long long _gluiHighestKnob(int length, int scale);
-// The knob's travel on a track `length` pixels long at `scale`; 0 or less leaves it none.
-long long _gluiTravel(int length, int scale);
+// The lowest knob position: the knob's start touches the rim at the track's start (23 pixels for
+// the fixed knob at scale 1).
+int _gluiLowestKnob(const GLUIknob& knob, int scale);
+// The highest knob position on a track `length` pixels long: the knob's end touches the far rim
+// (length - 26 for the fixed knob at scale 1).
+long long _gluiHighestKnob(int length, const GLUIknob& knob, int scale);
+// The knob's travel on a track `length` pixels long; 0 or less leaves it none.
+long long _gluiTravel(int length, const GLUIknob& knob, int scale);
 // Keeps the knob within [23, length - 26] (at scale 1), the upper bound winning on short tracks.
 void _gluiConstrainKnob(GLUIslider* slider);
 // The knob's fraction: finite, within [0, 1], and 0 on a track with no travel.
@@ -206,9 +216,15 @@ int _gluiKnobPosition(const GLUIslider* slider, float percent);
 int _gluiHitKnob(const GLUIslider* slider, int x, int y);
 // Rewrites a pointer y (from the top, downward) as a drawing y (from the bottom, upward).
 void _gluiConvertY(const GLUIslider* slider, int* y);
+// Rewrites a drawing x (y for a vertical slider) of an inverted slider as the place along the
+// track its knob is kept in; a plain slider's stays.
+void _gluiMirrorPointer(const GLUIslider* slider, int* x, int* y);
 // Moves the knob one page toward the start (direction -1) or the end (+1), constrained; a stepped
-// slider's page is in whole steps.
+// slider's page is in whole steps, a scroll bar's the part of its content in view.
 void _gluiPageKnob(GLUIslider* slider, int direction);
+// Moves the knob the track's length / 25 pixels toward the start (-1) or the end (+1),
+// constrained: the page of a slider without a span, and any continuous slider's wheel notch.
+void _gluiPagePixels(GLUIslider* slider, int direction);
 // After a user's event: keeps the knob's fraction when the knob moved (the fraction held when it
 // did not), redraws the slider and calls its callback (gluiChangeFunc's, else the creation's)
 // with the parent current; a stepped slider calls it only when its fraction changed. The callback

@@ -24,72 +24,70 @@ void _gluiKeyboard(unsigned char key, int x, int y) {
   _gluiKeyboardHandler(key, x, y);
 }
 
-// Moves a stepped slider for a slider key and returns true: an arrow one step, a Page key a
-// page of steps, Home and End to the ends; false for a key the slider does not use.
-static bool stepForKey(GLUIslider* slider, int key) {
-  long long count = 0;
+// What a slider key asks of a plain slider: an arrow's move, a page or an end, toward the start
+// (-1) or the end (+1).
+enum KeyMove { kNoMove, kArrowMove, kPageMove, kEndMove };
+
+static KeyMove keyMove(int key, int* direction) {
   switch (key) {
     case GLUT_KEY_LEFT:
     case GLUT_KEY_DOWN:
-      count = -1;
-      break;
+      *direction = -1;
+      return kArrowMove;
     case GLUT_KEY_RIGHT:
     case GLUT_KEY_UP:
-      count = 1;
-      break;
+      *direction = 1;
+      return kArrowMove;
     case GLUT_KEY_PAGE_DOWN:
-      count = -_gluiPageSteps(slider->steps);
-      break;
+      *direction = -1;
+      return kPageMove;
     case GLUT_KEY_PAGE_UP:
-      count = _gluiPageSteps(slider->steps);
-      break;
+      *direction = 1;
+      return kPageMove;
     case GLUT_KEY_HOME:
-      count = -static_cast<long long>(slider->steps);
-      break;
+      *direction = -1;
+      return kEndMove;
     case GLUT_KEY_END:
-      count = slider->steps;
-      break;
+      *direction = 1;
+      return kEndMove;
     default:
-      return false;
+      return kNoMove;
   }
-  _gluiMoveSteps(slider, count);
-  return true;
 }
 
-// Moves the knob for a slider key and returns true; false for a key the slider does not use.
-static bool moveForKey(GLUIslider* slider, int key) {
-  if (slider->steps > 0) return stepForKey(slider, key);
+// Moves the knob for a slider key: a stepped slider an arrow one step, a page a page of steps,
+// Home and End to the ends.
+static void moveForKey(GLUIslider* slider, KeyMove move, int direction) {
+  if (move == kPageMove) {
+    _gluiPageKnob(slider, direction);
+    return;
+  }
+  if (slider->steps > 0) {
+    _gluiMoveSteps(
+        slider, move == kEndMove ? direction * static_cast<long long>(slider->steps) : direction);
+    return;
+  }
   const int scale = _gluiScaleNow();
-  switch (key) {
-    case GLUT_KEY_LEFT:
-    case GLUT_KEY_DOWN:
-      slider->knob -= _gluiScaled(kKeyStep, scale);
-      break;
-    case GLUT_KEY_RIGHT:
-    case GLUT_KEY_UP:
-      slider->knob += _gluiScaled(kKeyStep, scale);
-      break;
-    case GLUT_KEY_PAGE_DOWN:
-      _gluiPageKnob(slider, -1);
-      return true;
-    case GLUT_KEY_PAGE_UP:
-      _gluiPageKnob(slider, 1);
-      return true;
-    case GLUT_KEY_HOME:
-      slider->knob = _gluiLowestKnob(scale);
-      break;
-    case GLUT_KEY_END:
-      slider->knob = slider->length - _gluiScaled(kKnobEndGap, scale);
-      break;
-    default:
-      return false;
+  const GLUIknob knob = _gluiKnobOf(slider);
+  if (move == kArrowMove) {
+    slider->knob += direction * _gluiScaled(kKeyStep, scale);
+  } else {
+    slider->knob = direction < 0 ? _gluiLowestKnob(knob, scale)
+                                 : static_cast<int>(_gluiHighestKnob(slider->length, knob, scale));
   }
   _gluiConstrainKnob(slider);
-  return true;
 }
 
 bool _gluiSliderKey(GLUIslider* slider, int key) {
-  if (!moveForKey(slider, key)) return false;
+  int direction = 0;
+  const KeyMove move = keyMove(key, &direction);
+  if (move == kNoMove) return false;
+  // A scroll bar with all its content in view takes its keys and moves nothing.
+  if (_gluiInert(slider)) return true;
+  // Inverted, each arrow and Page key moves the knob the way it points on the screen; Home and End
+  // still go to fractions 0 and 1.
+  if (slider->inverted && move != kEndMove) direction = -direction;
+  moveForKey(slider, move, direction);
   _gluiReportChange(slider);
   return true;
 }

@@ -43,12 +43,14 @@ static bool isWheel(int button) {
 // on a stepped slider it moves one step. A held button's state stays: its paging goes on
 // repeating, and its dragged knob stays under the pointer, the notch ignored.
 static void wheelNotch(GLUIslider* slider, int button) {
-  if (_gluiHit) return;
-  const int direction = button == kWheelUp || button == kWheelRight ? 1 : -1;
+  if (_gluiHit || _gluiInert(slider)) return;
+  const int toward = button == kWheelUp || button == kWheelRight ? 1 : -1;
+  // Inverted, the knob still goes the way the wheel turns on the screen.
+  const int direction = slider->inverted ? -toward : toward;
   if (slider->steps > 0) {
     _gluiMoveSteps(slider, direction);
   } else {
-    _gluiPageKnob(slider, direction);
+    _gluiPagePixels(slider, direction);
   }
   _gluiReportChange(slider);
 }
@@ -66,6 +68,7 @@ void _gluiMouse(int button, int state, int x, int y) {
     return;
   }
   _gluiConvertY(slider, &y);
+  _gluiMirrorPointer(slider, &x, &y);
 
   // Every press and every release ends the drag or paging of any slider. A release ends the press
   // of the slider it drags or pages; once that slider is removed there is none to tell.
@@ -90,11 +93,19 @@ void _gluiMouse(int button, int state, int x, int y) {
   // A press gives the slider the keys, and tells a pointer user's sliders to show no focus.
   _gluiHideRings();
   _gluiFocus(slider, false);
+  // A scroll bar with all its content in view: nothing to drag or page, nothing to tell.
+  if (_gluiInert(slider)) return;
 
   const int side = _gluiHitKnob(slider, x, y);
   if (side == 0) {
     _gluiHit = slider;
     if (slider->steps > 0) _gluiStartStepDrag(slider);
+    if (_gluiSpanned(slider)) {
+      // The pixel of the knob pressed, which the drag keeps under the pointer.
+      _gluiGrab =
+          (slider->type == GLUI_HORIZONTAL ? x : y) - (slider->knob - _gluiKnobOf(slider).before);
+      (slider->type == GLUI_HORIZONTAL ? _gluiX : _gluiY) = slider->knob;
+    }
   } else {
     _gluiPageKnob(slider, side);
     _gluiMouseDown = side;
@@ -104,10 +115,36 @@ void _gluiMouse(int button, int state, int x, int y) {
   _gluiReportChange(slider);
 }
 
+// A scroll bar's drag: the pixel pressed stays under the pointer `p` wherever the travel allows;
+// past an end the knob rests there until the pointer is back over that pixel.
+static void dragSpan(GLUIslider* slider, int p) {
+  const int scale = _gluiScaleNow();
+  const GLUIknob knob = _gluiKnobOf(slider);
+  const long long lowest = _gluiLowestKnob(knob, scale);
+  const long long highest = _gluiHighestKnob(slider->length, knob, scale);
+  const long long wanted = static_cast<long long>(p) - _gluiGrab + knob.before;
+  const long long held = wanted > highest ? highest : wanted < lowest ? lowest : wanted;
+  const int target = static_cast<int>(highest < lowest ? highest : held);
+  int& anchor = slider->type == GLUI_HORIZONTAL ? _gluiX : _gluiY;
+  if (slider->steps > 0) {
+    _gluiDragSteps(slider, static_cast<long long>(target) - anchor);
+  } else {
+    slider->knob = target;
+  }
+  anchor = target;
+  _gluiConstrainKnob(slider);
+  _gluiReportChange(slider);
+}
+
 void _gluiMotion(int x, int y) {
   GLUIslider* slider = _gluiHit;
   if (!slider) return;
   _gluiConvertY(slider, &y);
+  _gluiMirrorPointer(slider, &x, &y);
+  if (_gluiSpanned(slider)) {
+    dragSpan(slider, slider->type == GLUI_HORIZONTAL ? x : y);
+    return;
+  }
 
   const bool horizontal = slider->type == GLUI_HORIZONTAL;
   int& anchor = horizontal ? _gluiX : _gluiY;
@@ -140,6 +177,7 @@ void _gluiPassive(int x, int y) {
   GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
   _gluiConvertY(slider, &y);
+  _gluiMirrorPointer(slider, &x, &y);
   slider->lit = !slider->disabled && _gluiHitKnob(slider, x, y) == 0;
   // Against the last frame, not the last motion: a release clears the highlight without a frame.
   if (slider->lit != slider->shown_lit) glutPostRedisplay();

@@ -16,6 +16,7 @@ int _gluiY = 0;
 int _gluiMouseDown = 0;
 GLUIslider* _gluiPaged = nullptr;
 int _gluiPresses = 0;
+int _gluiGrab = 0;
 void (*_gluiKeyboardHandler)(unsigned char, int, int) = nullptr;
 void (*_gluiSpecialHandler)(int, int, int) = nullptr;
 unsigned long long _gluiCreated = 0;

@@ -13,8 +13,8 @@ int _gluiSpanLength(int length, float span, int fixedLength, int bevel) {
   if (inner <= 0) return 0;
   // round(span * inner), half away from zero, at least the fixed knob and at most the inner track.
   const double wanted = static_cast<double>(span) * static_cast<double>(inner) + 0.5;
-  const long long rounded = wanted >= static_cast<double>(inner) ? inner
-                                                                 : static_cast<long long>(wanted);
+  const long long rounded =
+      wanted >= static_cast<double>(inner) ? inner : static_cast<long long>(wanted);
   const long long knob = rounded < fixedLength ? fixedLength : rounded;
   return static_cast<int>(knob < inner ? knob : inner);
 }

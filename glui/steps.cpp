@@ -58,7 +58,7 @@ float _gluiStepFraction(int step, int steps) {
 
 // Pixels of the knob's travel along the track; 0 or less on a track that leaves it none.
 static long long travelOf(const GLUIslider* slider) {
-  return _gluiTravel(slider->length, _gluiScaleNow());
+  return _gluiTravel(slider->length, _gluiKnobOf(slider), _gluiScaleNow());
 }
 
 void _gluiKeepFraction(GLUIslider* slider, float percent) {
@@ -75,7 +75,7 @@ void _gluiKeepStep(GLUIslider* slider, int step) {
 }
 
 void _gluiPlaceStepKnob(GLUIslider* slider) {
-  const long long knob = _gluiLowestKnob(_gluiScaleNow()) +
+  const long long knob = _gluiLowestKnob(_gluiKnobOf(slider), _gluiScaleNow()) +
                          _gluiStepOffset(slider->step, travelOf(slider), slider->steps);
   slider->knob = knob > INT_MAX ? INT_MAX : static_cast<int>(knob);
   _gluiConstrainKnob(slider);

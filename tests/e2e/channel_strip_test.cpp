@@ -26,12 +26,12 @@ class ChannelStrip : public ::testing::Test {
  protected:
   void SetUp() override {
     display = xh::gServer.display;
-    ASSERT_NO_FATAL_FAILURE(xh::startOnServer(&app, CHANNEL_STRIP_PATH, {},
-                                              wavorin_environment::programEnvironment()));
+    ASSERT_NO_FATAL_FAILURE(
+        xh::startOnServer(&app, CHANNEL_STRIP_PATH, {}, wavorin_environment::programEnvironment()));
     window = xh::findWindowByTitle(display, "Channel strip", kTimeoutMs);
     ASSERT_NE(window, static_cast<Window>(None));
-    ASSERT_TRUE(xh::waitUntil(
-        [&] { return xh::childWindows(display, window).size() == 2; }, kTimeoutMs));
+    ASSERT_TRUE(
+        xh::waitUntil([&] { return xh::childWindows(display, window).size() == 2; }, kTimeoutMs));
     expectLines({"gain 0.0 dB", "frequency 1000 Hz"});
   }
 

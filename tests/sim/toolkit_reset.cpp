@@ -24,6 +24,7 @@ void resetToolkit() {
   _gluiMouseDown = 0;
   _gluiPaged = nullptr;
   _gluiPresses = 0;
+  _gluiGrab = 0;
   _gluiPlace = {0, 0, 0};
   _gluiWindowRecords = {false, nullptr};
   _gluiKeyboardHandler = nullptr;
