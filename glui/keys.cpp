@@ -18,78 +18,38 @@ void _gluiKeyboard(unsigned char key, int x, int y) {
   if (!slider) return;
   const int direction = _gluiTabDirection(key, glutGetModifiers());
   if (direction != 0 && _gluiTab(_gluiSliderTop(slider), direction)) return;
-  if (!_gluiKeyboardHandler) return;
+  if (!_glui.keyboard) return;
   toParent(slider, &x, &y);
   glutSetWindow(slider->parent);
-  _gluiKeyboardHandler(key, x, y);
+  _glui.keyboard(key, x, y);
 }
 
-// What a slider key asks of a plain slider: an arrow's move, a page or an end, toward the start
-// (-1) or the end (+1).
-enum KeyMove { kNoMove, kArrowMove, kPageMove, kEndMove };
+// The slider keys and the move each makes, toward the start (-1) or the end (+1).
+struct KeyMove {
+  int key;
+  GLUImove move;
+  int direction;
+};
+constexpr KeyMove kKeyMoves[] = {
+    {GLUT_KEY_LEFT, kArrowMove, -1},     {GLUT_KEY_DOWN, kArrowMove, -1},
+    {GLUT_KEY_RIGHT, kArrowMove, 1},     {GLUT_KEY_UP, kArrowMove, 1},
+    {GLUT_KEY_PAGE_DOWN, kPageMove, -1}, {GLUT_KEY_PAGE_UP, kPageMove, 1},
+    {GLUT_KEY_HOME, kEndMove, -1},       {GLUT_KEY_END, kEndMove, 1}};
 
-static KeyMove keyMove(int key, int* direction) {
-  switch (key) {
-    case GLUT_KEY_LEFT:
-    case GLUT_KEY_DOWN:
-      *direction = -1;
-      return kArrowMove;
-    case GLUT_KEY_RIGHT:
-    case GLUT_KEY_UP:
-      *direction = 1;
-      return kArrowMove;
-    case GLUT_KEY_PAGE_DOWN:
-      *direction = -1;
-      return kPageMove;
-    case GLUT_KEY_PAGE_UP:
-      *direction = 1;
-      return kPageMove;
-    case GLUT_KEY_HOME:
-      *direction = -1;
-      return kEndMove;
-    case GLUT_KEY_END:
-      *direction = 1;
-      return kEndMove;
-    default:
-      return kNoMove;
+// Moves the knob for a slider key and reports it; false for a key a slider does not use.
+static bool sliderKey(GLUIslider* slider, int key) {
+  for (const KeyMove& keyMove : kKeyMoves) {
+    if (keyMove.key != key) continue;
+    // A scroll bar with all its content in view takes its keys and moves nothing.
+    if (_gluiInert(slider)) return true;
+    // Inverted, each arrow and Page key moves the knob the way it points on the screen; Home and
+    // End still go to fractions 0 and 1.
+    const bool mirrored = slider->inverted && keyMove.move != kEndMove;
+    _gluiMoveKnob(slider, keyMove.move, mirrored ? -keyMove.direction : keyMove.direction);
+    _gluiReportChange(slider);
+    return true;
   }
-}
-
-// Moves the knob for a slider key: a stepped slider an arrow one step, a page a page of steps,
-// Home and End to the ends.
-static void moveForKey(GLUIslider* slider, KeyMove move, int direction) {
-  if (move == kPageMove) {
-    _gluiPageKnob(slider, direction);
-    return;
-  }
-  if (slider->steps > 0) {
-    _gluiMoveSteps(
-        slider, move == kEndMove ? direction * static_cast<long long>(slider->steps) : direction);
-    return;
-  }
-  const int scale = _gluiScaleNow();
-  const GLUIknob knob = _gluiKnobOf(slider);
-  if (move == kArrowMove) {
-    slider->knob += direction * _gluiScaled(kKeyStep, scale);
-  } else {
-    slider->knob = direction < 0 ? _gluiLowestKnob(knob, scale)
-                                 : static_cast<int>(_gluiHighestKnob(slider->length, knob, scale));
-  }
-  _gluiConstrainKnob(slider);
-}
-
-bool _gluiSliderKey(GLUIslider* slider, int key) {
-  int direction = 0;
-  const KeyMove move = keyMove(key, &direction);
-  if (move == kNoMove) return false;
-  // A scroll bar with all its content in view takes its keys and moves nothing.
-  if (_gluiInert(slider)) return true;
-  // Inverted, each arrow and Page key moves the knob the way it points on the screen; Home and End
-  // still go to fractions 0 and 1.
-  if (slider->inverted && move != kEndMove) direction = -direction;
-  moveForKey(slider, move, direction);
-  _gluiReportChange(slider);
-  return true;
+  return false;
 }
 
 void _gluiSpecial(int key, int x, int y) {
@@ -98,11 +58,11 @@ void _gluiSpecial(int key, int x, int y) {
   // The focused slider has the keys wherever the pointer is; else the one under it, if enabled.
   GLUIslider* target = _gluiFocusIn(_gluiSliderTop(slider));
   if (!target && !slider->disabled) target = slider;
-  if (target && _gluiSliderKey(target, key)) return;
-  if (!_gluiSpecialHandler) return;
+  if (target && sliderKey(target, key)) return;
+  if (!_glui.special) return;
   toParent(slider, &x, &y);
   glutSetWindow(slider->parent);
-  _gluiSpecialHandler(key, x, y);
+  _glui.special(key, x, y);
 }
 
 }  // namespace glui_internal
@@ -112,11 +72,11 @@ void _gluiSpecial(int key, int x, int y) {
 using namespace glui_internal;
 
 void gluiKeyboardFunc(void (*keyboard)(unsigned char key, int x, int y)) {
-  _gluiKeyboardHandler = keyboard;
+  _glui.keyboard = keyboard;
 }
 
 void gluiSpecialFunc(void (*special)(int key, int x, int y)) {
-  _gluiSpecialHandler = special;
+  _glui.special = special;
 }
 
 int gluiKeyboard(unsigned char key, int /*x*/, int /*y*/) {
@@ -130,7 +90,7 @@ int gluiSpecial(int key, int /*x*/, int /*y*/) {
   const int current = glutGetWindow();
   if (current == 0) return 0;
   GLUIslider* focused = _gluiFocusIn(_gluiTopWindow(current));
-  if (!focused || !_gluiSliderKey(focused, key)) return 0;
+  if (!focused || !sliderKey(focused, key)) return 0;
   // The report made the slider's parent current; the program's handler goes on in its window.
   if (glutGetWindow() != current) glutSetWindow(current);
   return 1;

@@ -1,7 +1,5 @@
-// The knob's arithmetic: pixels and fractions along a track, the hot zone, paging and the
-// pointer's y.
-#include <GL/glut.h>
-
+// The knob's arithmetic: pixels and fractions along a track, pure functions of the track's length,
+// the knob and the style; and the knob of a slider, read through them.
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -21,47 +19,31 @@ static int truncateToInt(double value) {
   return static_cast<int>(value);
 }
 
-float _gluiClampFraction(float percent) {
-  if (!(percent > 0.0f)) return 0.0f;
-  return percent < 1.0f ? percent : 1.0f;
+// ---- pure arithmetic -------------------------------------------------------------------------
+
+int _gluiLowestKnob(const GLUIknob& knob, const GLUIstyle& style) {
+  return style.bevel + knob.before;
 }
 
-GLUIknob _gluiKnobOf(const GLUIslider* slider) {
-  const int scale = _gluiScaleNow();
-  const GLUIknob fixed = {_gluiScaled(kKnobBefore, scale), _gluiScaled(kKnobLength, scale)};
-  if (!_gluiSpanned(slider)) return fixed;
-  const int length =
-      _gluiSpanLength(slider->length, slider->span, fixed.length, _gluiScaled(kBevel, scale));
-  return {_gluiSpanBefore(length, fixed.length, fixed.before), length};
+long long _gluiHighestKnob(int length, const GLUIknob& knob, const GLUIstyle& style) {
+  return static_cast<long long>(length) - (knob.length - knob.before + style.bevel);
 }
 
-int _gluiLowestKnob(const GLUIknob& knob, int scale) {
-  return _gluiScaled(kBevel, scale) + knob.before;
+long long _gluiTravel(int length, const GLUIknob& knob, const GLUIstyle& style) {
+  return static_cast<long long>(length) - (2 * style.bevel + knob.length);
 }
 
-long long _gluiHighestKnob(int length, const GLUIknob& knob, int scale) {
-  return static_cast<long long>(length) - (knob.length - knob.before + _gluiScaled(kBevel, scale));
+static int constrained(int position, int length, const GLUIknob& knob, const GLUIstyle& style) {
+  const long long highest = _gluiHighestKnob(length, knob, style);
+  if (position > highest) return static_cast<int>(highest < INT_MIN ? INT_MIN : highest);
+  const int lowest = _gluiLowestKnob(knob, style);
+  return position < lowest ? lowest : position;
 }
 
-long long _gluiTravel(int length, const GLUIknob& knob, int scale) {
-  return static_cast<long long>(length) - (2 * _gluiScaled(kBevel, scale) + knob.length);
-}
-
-void _gluiConstrainKnob(GLUIslider* slider) {
-  const int scale = _gluiScaleNow();
-  const GLUIknob knob = _gluiKnobOf(slider);
-  const long long highest = _gluiHighestKnob(slider->length, knob, scale);
-  if (slider->knob > highest) {
-    slider->knob = static_cast<int>(highest < INT_MIN ? INT_MIN : highest);
-  } else if (slider->knob < _gluiLowestKnob(knob, scale)) {
-    slider->knob = _gluiLowestKnob(knob, scale);
-  }
-}
-
-// The fraction a knob at `knob` reports, its lowest position `lowest` and `travel` pixels of
+// The fraction a knob at `position` reports, its lowest position `lowest` and `travel` pixels of
 // travel (> 0).
-static float fractionAt(double knob, int lowest, double travel) {
-  return _gluiClampFraction(static_cast<float>((knob - lowest) / travel));
+static float fractionAt(double position, int lowest, double travel) {
+  return _gluiClampFraction(static_cast<float>((position - lowest) / travel));
 }
 
 // Float steps from `lower` up to `upper`, both in [0, 1]: their bits count floats in order.
@@ -73,28 +55,55 @@ static long long floatStepsBetween(float lower, float upper) {
   return static_cast<long long>(high) - static_cast<long long>(low);
 }
 
-float _gluiKnobPercent(const GLUIslider* slider) {
-  const int scale = _gluiScaleNow();
-  const GLUIknob knob = _gluiKnobOf(slider);
-  const auto travel = static_cast<double>(_gluiTravel(slider->length, knob, scale));
+// The fraction a knob at `position` shows: finite, within [0, 1], 0 on a track with no travel.
+static float positionFraction(int position, int length, const GLUIknob& knob,
+                              const GLUIstyle& style) {
+  const auto travel = static_cast<double>(_gluiTravel(length, knob, style));
   if (!(travel > 0)) return 0.0f;
-  return fractionAt(slider->knob, _gluiLowestKnob(knob, scale), travel);
+  return fractionAt(position, _gluiLowestKnob(knob, style), travel);
+}
+
+// The knob position for a fraction within [0, 1]: the pixel whose own fraction it is, or a few
+// float steps below.
+static int fractionPosition(float fraction, int length, const GLUIknob& knob,
+                            const GLUIstyle& style) {
+  const auto travel = static_cast<double>(_gluiTravel(length, knob, style));
+  const int lowest = _gluiLowestKnob(knob, style);
+  const int truncated = truncateToInt(travel * static_cast<double>(fraction) + lowest);
+  if (!(travel > 0) || truncated >= _gluiHighestKnob(length, knob, style)) return truncated;
+  // A fraction the next pixel reports, or one a program's arithmetic left a few float steps below
+  // it, goes back to that pixel: a value written back through floats keeps its knob.
+  const long long below = floatStepsBetween(fraction, fractionAt(truncated + 1.0, lowest, travel));
+  return below >= 0 && below <= kFloatStepsBelowAPixel ? truncated + 1 : truncated;
+}
+
+int _gluiPagedPosition(int position, int length, int direction) {
+  const double page = length / kPagesPerTrack;
+  return truncateToInt(position + direction * page);
+}
+
+// ---- a slider's knob -------------------------------------------------------------------------
+
+GLUIknob _gluiKnobOf(const GLUIslider* slider, const GLUIstyle& style) {
+  if (!_gluiSpanned(slider)) return style.knob;
+  const int length = _gluiSpanLength(slider->length, slider->span, style.knob.length, style.bevel);
+  return {_gluiSpanBefore(length, style.knob.length, style.knob.before), length};
+}
+
+void _gluiConstrainKnob(GLUIslider* slider) {
+  const GLUIstyle& style = _gluiStyle();
+  slider->knob = constrained(slider->knob, slider->length, _gluiKnobOf(slider, style), style);
+}
+
+float _gluiKnobPercent(const GLUIslider* slider) {
+  const GLUIstyle& style = _gluiStyle();
+  return positionFraction(slider->knob, slider->length, _gluiKnobOf(slider, style), style);
 }
 
 int _gluiKnobPosition(const GLUIslider* slider, float percent) {
-  const int scale = _gluiScaleNow();
-  const float clamped = _gluiClampFraction(percent);
-  const GLUIknob knob = _gluiKnobOf(slider);
-  const auto travel = static_cast<double>(_gluiTravel(slider->length, knob, scale));
-  const int lowest = _gluiLowestKnob(knob, scale);
-  const int truncated = truncateToInt(travel * static_cast<double>(clamped) + lowest);
-  if (!(travel > 0) || truncated >= _gluiHighestKnob(slider->length, knob, scale)) {
-    return truncated;
-  }
-  // A fraction the next pixel reports, or one a program's arithmetic left a few float steps below
-  // it, goes back to that pixel: a value written back through floats keeps its knob.
-  const long long below = floatStepsBetween(clamped, fractionAt(truncated + 1.0, lowest, travel));
-  return below >= 0 && below <= kFloatStepsBelowAPixel ? truncated + 1 : truncated;
+  const GLUIstyle& style = _gluiStyle();
+  return fractionPosition(_gluiClampFraction(percent), slider->length, _gluiKnobOf(slider, style),
+                          style);
 }
 
 int _gluiHitKnob(const GLUIslider* slider, int x, int y) {
@@ -102,80 +111,14 @@ int _gluiHitKnob(const GLUIslider* slider, int x, int y) {
   const long long knob = slider->knob;
   if (_gluiSpanned(slider)) {
     // A scroll bar's knob is grabbed anywhere on it.
-    const GLUIknob shape = _gluiKnobOf(slider);
+    const GLUIknob shape = _gluiKnobOf(slider, _gluiStyle());
     const long long start = knob - shape.before;
     if (start <= p && p < start + shape.length) return 0;
     return p < start ? -1 : 1;
   }
-  const int reach = _gluiScaled(kKnobBefore, _gluiScaleNow());
+  const int reach = _gluiStyle().hotReach;
   if (knob - reach < p && p < knob + reach) return 0;
   return p < knob ? -1 : 1;
-}
-
-void _gluiMirrorPointer(const GLUIslider* slider, int* x, int* y) {
-  if (!slider->inverted) return;
-  int& p = slider->type == GLUI_HORIZONTAL ? *x : *y;
-  // The reflection that takes the drawn knob onto the knob as kept: a scroll bar's knob pixel for
-  // pixel, the fixed knob about its hot zone's middle.
-  const int scale = _gluiScaleNow();
-  const GLUIknob knob = _gluiKnobOf(slider);
-  const long long mirror = _gluiSpanned(slider) ? slider->length - 1LL
-                                                : _gluiLowestKnob(knob, scale) +
-                                                      _gluiHighestKnob(slider->length, knob, scale);
-  p = truncateToInt(static_cast<double>(mirror - p));
-}
-
-void _gluiConvertY(const GLUIslider* slider, int* y) {
-  if (slider->win_h >= 0) {
-    *y = slider->win_h - *y;
-    return;
-  }
-  glutSetWindow(slider->parent);
-  const int parentHeight = glutGet(GLUT_WINDOW_HEIGHT);
-  *y = parentHeight + slider->win_h - slider->win_y - *y;
-  glutSetWindow(slider->window);
-}
-
-// A scroll bar's page: the part of its content in view, as a fraction or in steps. The fraction is
-// kept as paged, not as the knob's pixel reports it, so that pages add up; a page that takes the
-// knob to an end takes the fraction there.
-static void pageSpan(GLUIslider* slider, int direction) {
-  if (slider->steps > 0) {
-    _gluiMoveSteps(slider, static_cast<long long>(direction) *
-                               _gluiSpanPageSteps(slider->span, slider->steps));
-    return;
-  }
-  const int scale = _gluiScaleNow();
-  const GLUIknob knob = _gluiKnobOf(slider);
-  if (_gluiTravel(slider->length, knob, scale) <= 0) return;
-  const double from =
-      slider->knob == slider->held_knob ? slider->percent : _gluiKnobPercent(slider);
-  double fraction = from + direction * _gluiSpanPage(slider->span);
-  fraction = fraction < 0.0 ? 0.0 : fraction > 1.0 ? 1.0 : fraction;
-  slider->knob = _gluiKnobPosition(slider, static_cast<float>(fraction));
-  _gluiConstrainKnob(slider);
-  if (slider->knob <= _gluiLowestKnob(knob, scale)) fraction = 0.0;
-  if (slider->knob >= _gluiHighestKnob(slider->length, knob, scale)) fraction = 1.0;
-  slider->percent = static_cast<float>(fraction);
-  slider->held_knob = slider->knob;
-}
-
-void _gluiPageKnob(GLUIslider* slider, int direction) {
-  if (_gluiSpanned(slider)) {
-    pageSpan(slider, direction);
-    return;
-  }
-  if (slider->steps > 0) {
-    _gluiMoveSteps(slider, static_cast<long long>(direction) * _gluiPageSteps(slider->steps));
-    return;
-  }
-  _gluiPagePixels(slider, direction);
-}
-
-void _gluiPagePixels(GLUIslider* slider, int direction) {
-  const double page = slider->length / kPagesPerTrack;
-  slider->knob = truncateToInt(slider->knob + direction * page);
-  _gluiConstrainKnob(slider);
 }
 
 }  // namespace glui_internal

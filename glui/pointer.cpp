@@ -5,33 +5,8 @@
 
 namespace glui_internal {
 
-// True once the slider's window, or a window holding it, waits in freeglut's queue of windows to
-// destroy: the slider is on its way out and tells the program nothing more.
-static bool leaving(const GLUIslider* slider) {
-  return _gluiWindowQueued(slider->window, slider->parent);
-}
-
-void _gluiReportChange(GLUIslider* slider) {
-  if (leaving(slider)) return;
-  // Asked of the slider's window without making it current, which would bind its GL context.
-  glutPostWindowRedisplay(slider->window);
-  if (slider->steps > 0) {
-    // A stepped slider tells only of a new step: a press or a drag within the step says nothing.
-    const float percent = _gluiStepFraction(slider->step, slider->steps);
-    if (percent == slider->percent) return;
-    slider->percent = percent;
-  } else if (slider->knob != slider->held_knob) {
-    // An event that leaves the knob where it was tells the fraction held, exactly.
-    slider->percent = _gluiKnobPercent(slider);
-    slider->held_knob = slider->knob;
-  }
-  glutSetWindow(slider->parent);
-  if (slider->change) {
-    slider->change(slider->window, slider->percent, slider->change_data);
-  } else if (slider->update) {
-    slider->update(slider->percent);
-  }
-}
+// Delay in milliseconds from a press beside the knob to its first repeated page.
+constexpr unsigned kRepeatDelayMs = 500;
 
 // ---- the wheel -------------------------------------------------------------------------------
 
@@ -43,19 +18,34 @@ static bool isWheel(int button) {
 // on a stepped slider it moves one step. A held button's state stays: its paging goes on
 // repeating, and its dragged knob stays under the pointer, the notch ignored.
 static void wheelNotch(GLUIslider* slider, int button) {
-  if (_gluiHit || _gluiInert(slider)) return;
+  if (_glui.press.dragged || _gluiInert(slider)) return;
   const int toward = button == kWheelUp || button == kWheelRight ? 1 : -1;
   // Inverted, the knob still goes the way the wheel turns on the screen.
-  const int direction = slider->inverted ? -toward : toward;
-  if (slider->steps > 0) {
-    _gluiMoveSteps(slider, direction);
-  } else {
-    _gluiPagePixels(slider, direction);
-  }
+  _gluiMoveKnob(slider, kNotchMove, slider->inverted ? -toward : toward);
   _gluiReportChange(slider);
 }
 
 // ---- buttons and dragging --------------------------------------------------------------------
+
+// Rewrites a drawing x (y for a vertical slider) of an inverted slider as the place along the
+// track where its knob is kept, by the reflection that takes the drawn knob onto it: a scroll
+// bar's pixel for pixel, the fixed knob about its hot zone's middle. A plain slider's stays.
+static void mirrorPointer(const GLUIslider* slider, int* x, int* y) {
+  if (!slider->inverted) return;
+  int& p = slider->type == GLUI_HORIZONTAL ? *x : *y;
+  const GLUIstyle& style = _gluiStyle();
+  const GLUIknob knob = _gluiKnobOf(slider, style);
+  const long long mirror = _gluiSpanned(slider) ? slider->length - 1LL
+                                                : _gluiLowestKnob(knob, style) +
+                                                      _gluiHighestKnob(slider->length, knob, style);
+  p = static_cast<int>(mirror - p);
+}
+
+// The pointer's place along the track, as the knob is kept: a drawing y, mirrored when inverted.
+static void alongTrack(const GLUIslider* slider, int* x, int* y) {
+  _gluiConvertY(slider, y);
+  mirrorPointer(slider, x, y);
+}
 
 void _gluiMouse(int button, int state, int x, int y) {
   GLUIslider* slider = _gluiCurrentSlider();
@@ -67,29 +57,26 @@ void _gluiMouse(int button, int state, int x, int y) {
     if (state == GLUT_DOWN) wheelNotch(slider, button);
     return;
   }
-  _gluiConvertY(slider, &y);
-  _gluiMirrorPointer(slider, &x, &y);
+  alongTrack(slider, &x, &y);
 
   // Every press and every release ends the drag or paging of any slider. A release ends the press
   // of the slider it drags or pages; once that slider is removed there is none to tell.
-  GLUIslider* const pressed = _gluiHit ? _gluiHit : _gluiPaged;
-  _gluiX = x;
-  _gluiY = y;
-  _gluiHit = nullptr;
-  _gluiMouseDown = 0;
-  _gluiPaged = nullptr;
+  GLUIpress& press = _glui.press;
+  GLUIslider* const pressed = press.dragged ? press.dragged : press.paged;
+  press.anchorX = x;
+  press.anchorY = y;
+  press.dragged = nullptr;
+  press.direction = 0;
+  press.paged = nullptr;
   if (state != GLUT_DOWN) {
     slider->lit = 0;
-    if (pressed && pressed->release && !leaving(pressed)) {
-      glutSetWindow(pressed->parent);
-      pressed->release(pressed->window, pressed->percent, pressed->release_data);
-    }
+    if (pressed) _gluiReportRelease(pressed);
     return;
   }
   // Numbers this press for its repeat timer: a timer armed by an earlier press finds another
   // number when it fires and ends, so one click pages once and a later hold repeats on its own
   // time. Unsigned arithmetic wraps without overflow.
-  _gluiPresses = static_cast<int>(static_cast<unsigned>(_gluiPresses) + 1u);
+  press.presses = static_cast<int>(static_cast<unsigned>(press.presses) + 1u);
   // A press gives the slider the keys, and tells a pointer user's sliders to show no focus.
   _gluiHideRings();
   _gluiFocus(slider, false);
@@ -98,73 +85,63 @@ void _gluiMouse(int button, int state, int x, int y) {
 
   const int side = _gluiHitKnob(slider, x, y);
   if (side == 0) {
-    _gluiHit = slider;
-    if (slider->steps > 0) _gluiStartStepDrag(slider);
+    press.dragged = slider;
+    _gluiStartDrag(slider);
     if (_gluiSpanned(slider)) {
-      // The pixel of the knob pressed, which the drag keeps under the pointer.
-      _gluiGrab =
-          (slider->type == GLUI_HORIZONTAL ? x : y) - (slider->knob - _gluiKnobOf(slider).before);
-      (slider->type == GLUI_HORIZONTAL ? _gluiX : _gluiY) = slider->knob;
+      // The pixel of the knob pressed, which the drag keeps under the pointer; the anchor is where
+      // the pointer has taken the knob.
+      const bool horizontal = slider->type == GLUI_HORIZONTAL;
+      press.grab = (horizontal ? x : y) - (slider->knob - _gluiKnobOf(slider, _gluiStyle()).before);
+      (horizontal ? press.anchorX : press.anchorY) = slider->knob;
     }
   } else {
-    _gluiPageKnob(slider, side);
-    _gluiMouseDown = side;
-    _gluiPaged = slider;
-    glutTimerFunc(kRepeatDelayMs, _gluiTimer, _gluiPresses);
+    _gluiMoveKnob(slider, kPageMove, side);
+    press.direction = side;
+    press.paged = slider;
+    glutTimerFunc(kRepeatDelayMs, _gluiTimer, press.presses);
   }
   _gluiReportChange(slider);
 }
 
-// A scroll bar's drag: the pixel pressed stays under the pointer `p` wherever the travel allows;
-// past an end the knob rests there until the pointer is back over that pixel.
+// A scroll bar's drag: the pixel pressed stays under the pointer at `p` wherever the travel
+// allows; past an end the knob rests there until the pointer is back over that pixel.
 static void dragSpan(GLUIslider* slider, int p) {
-  const int scale = _gluiScaleNow();
-  const GLUIknob knob = _gluiKnobOf(slider);
-  const long long lowest = _gluiLowestKnob(knob, scale);
-  const long long highest = _gluiHighestKnob(slider->length, knob, scale);
-  const long long wanted = static_cast<long long>(p) - _gluiGrab + knob.before;
+  const GLUIstyle& style = _gluiStyle();
+  const GLUIknob knob = _gluiKnobOf(slider, style);
+  const long long lowest = _gluiLowestKnob(knob, style);
+  const long long highest = _gluiHighestKnob(slider->length, knob, style);
+  const long long wanted = static_cast<long long>(p) - _glui.press.grab + knob.before;
   const long long held = wanted > highest ? highest : wanted < lowest ? lowest : wanted;
-  const int target = static_cast<int>(highest < lowest ? highest : held);
-  int& anchor = slider->type == GLUI_HORIZONTAL ? _gluiX : _gluiY;
-  if (slider->steps > 0) {
-    _gluiDragSteps(slider, static_cast<long long>(target) - anchor);
-  } else {
-    slider->knob = target;
-  }
-  anchor = target;
+  int& anchor = slider->type == GLUI_HORIZONTAL ? _glui.press.anchorX : _glui.press.anchorY;
+  _gluiDragKnob(slider, static_cast<int>(held - anchor));
+  anchor = static_cast<int>(held);
   _gluiConstrainKnob(slider);
   _gluiReportChange(slider);
 }
 
 void _gluiMotion(int x, int y) {
-  GLUIslider* slider = _gluiHit;
+  GLUIslider* slider = _glui.press.dragged;
   if (!slider) return;
-  _gluiConvertY(slider, &y);
-  _gluiMirrorPointer(slider, &x, &y);
+  alongTrack(slider, &x, &y);
   if (_gluiSpanned(slider)) {
     dragSpan(slider, slider->type == GLUI_HORIZONTAL ? x : y);
     return;
   }
 
   const bool horizontal = slider->type == GLUI_HORIZONTAL;
-  int& anchor = horizontal ? _gluiX : _gluiY;
+  int& anchor = horizontal ? _glui.press.anchorX : _glui.press.anchorY;
   // The knob follows the pointer within the hot zone; a pointer beyond it counts as at its edge,
   // so a quick flick goes as far as a slow drag, the pointer's moves beyond move nothing more, and
   // a pointer coming back moves the knob at once.
-  const int scale = _gluiScaleNow();
-  const int first = _gluiScaled(kBevel, scale) + (kDragZoneStart - kBevel);
-  const int last =
-      slider->length - _gluiScaled(kDragEndMargin, scale) - (kDragZoneEndGap - kDragEndMargin);
+  const GLUIstyle& style = _gluiStyle();
+  const int first = style.dragStart;
+  const int last = slider->length - style.dragEndGap;
   if (first <= last) {
     if (anchor < first) anchor = first;
     if (anchor > last) anchor = last;
     const int p = horizontal ? x : y;
     const int at = p < first ? first : p > last ? last : p;
-    if (slider->steps > 0) {
-      _gluiDragSteps(slider, at - anchor);
-    } else {
-      slider->knob += at - anchor;
-    }
+    _gluiDragKnob(slider, at - anchor);
     anchor = at;
   }
   _gluiConstrainKnob(slider);
@@ -176,8 +153,7 @@ void _gluiMotion(int x, int y) {
 void _gluiPassive(int x, int y) {
   GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
-  _gluiConvertY(slider, &y);
-  _gluiMirrorPointer(slider, &x, &y);
+  alongTrack(slider, &x, &y);
   slider->lit = !slider->disabled && _gluiHitKnob(slider, x, y) == 0;
   // Against the last frame, not the last motion: a release clears the highlight without a frame.
   if (slider->lit != slider->shown_lit) glutPostRedisplay();
@@ -192,35 +168,30 @@ void _gluiEntry(int /*state*/) {
 
 // ---- auto-repeat -----------------------------------------------------------------------------
 
-// True while the knob stands strictly between the track's ends: a stepped slider's step, else the
-// fraction of its knob.
-static bool inside(const GLUIslider* slider) {
-  if (slider->steps > 0) return slider->step > 0 && slider->step < slider->steps;
-  const float percent = _gluiKnobPercent(slider);
-  return percent > 0.0f && percent < 1.0f;
-}
-
 void _gluiTimer(int value) {
   // Only the latest press's chain goes on, while its button is held on a slider still there: a
   // release, or the paged slider's removal, leaves nothing paged.
-  GLUIslider* slider = _gluiPaged;
-  if (value != _gluiPresses || !slider || _gluiMouseDown == 0) return;
-  if (!inside(slider)) return;
+  const GLUIpress& press = _glui.press;
+  GLUIslider* slider = press.paged;
+  if (value != press.presses || !slider || press.direction == 0) return;
+  if (!_gluiInside(slider)) return;
 
-  _gluiPageKnob(slider, _gluiMouseDown < 0 ? -1 : 1);
+  _gluiMoveKnob(slider, kPageMove, press.direction < 0 ? -1 : 1);
   glutTimerFunc(kRepeatIntervalMs, _gluiTimer, value);
   _gluiReportChange(slider);
 }
 
-}  // namespace glui_internal
+// ---- the pointer's y -------------------------------------------------------------------------
 
-// ---- public interface ------------------------------------------------------------------------
-
-using namespace glui_internal;
-
-void gluiReleaseFunc(int window, GLUIchange release, void* data) {
-  GLUIslider* slider = _glutSliderFromWindow(window);
-  if (!slider) return;
-  slider->release = release;
-  slider->release_data = data;
+void _gluiConvertY(const GLUIslider* slider, int* y) {
+  if (slider->win_h >= 0) {
+    *y = slider->win_h - *y;
+    return;
+  }
+  glutSetWindow(slider->parent);
+  const int parentHeight = glutGet(GLUT_WINDOW_HEIGHT);
+  *y = parentHeight + slider->win_h - slider->win_y - *y;
+  glutSetWindow(slider->window);
 }
+
+}  // namespace glui_internal

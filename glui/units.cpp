@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 #include "glui/glui_internal.h"
 
@@ -57,26 +56,6 @@ double _gluiFractionOf(const GLUIrange& range, double value) {
   return fraction < 0.0 ? 0.0 : fraction > 1.0 ? 1.0 : fraction;
 }
 
-int _gluiStepNearest(double fraction, int steps) {
-  // The nearest k of k / steps, ties toward the start: ceil(fraction * steps - 1/2).
-  const double below = fraction * steps - 0.5;
-  long long step = static_cast<long long>(below);
-  if (static_cast<double>(step) < below) ++step;
-  if (step < 0) return 0;
-  return step > steps ? steps : static_cast<int>(step);
-}
-
-float _gluiFractionShowing(const GLUIrange& range, double value) {
-  // The double's rounding on the way to the value and back is far below a float's: the nearest
-  // float is the fraction the value was read at.
-  return static_cast<float>(_gluiFractionOf(range, value));
-}
-
-double _gluiSliderValue(const GLUIslider* slider) {
-  if (slider->steps > 0) return _gluiStepValue(slider->range, slider->step, slider->steps);
-  return _gluiValueAt(slider->range, slider->percent);
-}
-
 }  // namespace glui_internal
 
 // ---- public interface ------------------------------------------------------------------------
@@ -118,24 +97,4 @@ void gluiSetSliderLogarithmic(int window, int logarithmic) {
   }
   slider->range.logarithmic = logarithmic ? 1 : 0;
   glutPostWindowRedisplay(window);
-}
-
-double gluiGetSliderValue(int window) {
-  const GLUIslider* slider = _glutSliderFromWindow(window);
-  if (!slider) return std::numeric_limits<double>::quiet_NaN();
-  return _gluiSliderValue(slider);
-}
-
-void gluiSetSliderValue(int window, double value) {
-  GLUIslider* slider = _glutSliderFromWindow(window);
-  if (!slider || value != value) return;
-  // With equal bounds every place shows the value: the knob stays where it is.
-  if (slider->range.lower == slider->range.upper) return;
-  if (slider->steps > 0) {
-    _gluiKeepStep(slider, _gluiStepNearest(_gluiFractionOf(slider->range, value), slider->steps));
-    _gluiPlaceKnob(slider);
-    glutPostWindowRedisplay(window);
-    return;
-  }
-  gluiSetSlider(window, _gluiFractionShowing(slider->range, value));
 }
