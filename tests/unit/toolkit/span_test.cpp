@@ -1,6 +1,7 @@
 // Scroll bars: the knob a span gives, its travel and its page, over track lengths, spans, steps
 // and scales; a layout that keeps the fraction; and the inverted slider's mirrored picture.
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -174,6 +175,51 @@ TEST_F(Scrolling, AnInvertedKnobIsDrawnWhereAPlainOneAtTheMirroredPixelIs) {
   sim::display(plain);
   sim::display(inverted);
   EXPECT_TRUE(test::sameShapes(sim::window(plain).frame, sim::window(inverted).frame));
+}
+
+// Keys, the wheel and the pointer over a plain and an inverted vertical slider side by side, both
+// from the middle: each moves both knobs the same way on the screen, Home and End aside.
+TEST_F(Scrolling, AnInvertedSlidersKeysWheelAndPointerMoveItsKnobTheWayTheyPoint) {
+  const int plain = gluiVerticalSlider(parent, 0, 0, 20, 300, 0.5f, nullptr);
+  const int inverted = gluiVerticalSlider(parent, 30, 0, 20, 300, 0.5f, nullptr);
+  gluiSetSliderInverted(inverted, 1);
+  sim::reshape(parent, 640, 480);
+  const auto shown = [](int slider) { return drawnKnob(slider, false, 3).start; };
+  const auto both = [&](const std::function<void(int slider, int key)>& act, int key) {
+    const int plainFrom = shown(plain), invertedFrom = shown(inverted);
+    act(plain, key);
+    act(inverted, key);
+    EXPECT_EQ(shown(inverted) - invertedFrom, shown(plain) - plainFrom) << "key or button " << key;
+    EXPECT_NE(shown(plain), plainFrom) << "key or button " << key;
+  };
+  const auto press = [](int slider, int key) { sim::special(slider, key, 10, 150); };
+  for (const int key : {GLUT_KEY_UP, GLUT_KEY_DOWN, GLUT_KEY_PAGE_UP, GLUT_KEY_PAGE_DOWN}) {
+    both(press, key);
+  }
+  const auto notch = [](int slider, int button) { sim::wheel(slider, button, 10, 150); };
+  for (const int button : {kWheelUp, kWheelDown}) both(notch, button);
+  // A press beside each knob, 100 pixels above where it shows, pages toward the pointer; a drag of
+  // each knob from its middle takes it 40 pixels down.
+  const auto click = [&](int slider, int /*unused*/) {
+    const int y = 300 - shown(slider) - 21 - 100;
+    sim::press(slider, 10, y);
+    sim::release(10, y);
+  };
+  both(click, 0);
+  const auto drag = [&](int slider, int /*unused*/) {
+    const int y = 300 - shown(slider) - 21;
+    sim::press(slider, 10, y);
+    sim::drag(10, y + 40);
+    sim::release(10, y + 40);
+  };
+  both(drag, 0);
+
+  sim::special(inverted, GLUT_KEY_HOME, 10, 150);
+  EXPECT_EQ(gluiGetSlider(inverted), 0.0f);
+  EXPECT_EQ(shown(inverted), 3 + 300 - 49) << "fraction 0 at the top";
+  sim::special(inverted, GLUT_KEY_END, 10, 150);
+  EXPECT_EQ(gluiGetSlider(inverted), 1.0f);
+  EXPECT_EQ(shown(inverted), 3) << "fraction 1 at the bottom";
 }
 
 }  // namespace
