@@ -32,13 +32,13 @@ static void wheelNotch(GLUIslider* slider, int button) {
 // bar's pixel for pixel, the fixed knob about its hot zone's middle. A plain slider's stays.
 static void mirrorPointer(const GLUIslider* slider, int* x, int* y) {
   if (!slider->inverted) return;
-  int& p = slider->type == GLUI_HORIZONTAL ? *x : *y;
   const GLUIstyle& style = _gluiStyle();
   const GLUIknob knob = _gluiKnobOf(slider, style);
   const long long mirror = _gluiSpanned(slider) ? slider->length - 1LL
                                                 : _gluiLowestKnob(knob, style) +
                                                       _gluiHighestKnob(slider->length, knob, style);
-  p = static_cast<int>(mirror - p);
+  int* along = slider->type == GLUI_HORIZONTAL ? x : y;
+  *along = static_cast<int>(mirror - *along);
 }
 
 // The pointer's place along the track, as the knob is kept: a drawing y, mirrored when inverted.
