@@ -49,7 +49,7 @@ static void keepFraction(GLUIslider* slider, float percent) {
     slider->percent = _gluiClampFraction(percent);
     return;
   }
-  slider->step = nearestStep(percent, slider->steps);
+  slider->step = nearestStep(static_cast<double>(percent), slider->steps);
   slider->percent = stepFraction(slider->step, slider->steps);
 }
 
@@ -84,8 +84,8 @@ static void pageSpan(GLUIslider* slider, int direction) {
   const GLUIstyle& style = _gluiStyle();
   const GLUIknob knob = _gluiKnobOf(slider, style);
   if (_gluiTravel(slider->length, knob, style) <= 0) return;
-  const double from =
-      slider->knob == slider->held_knob ? slider->percent : _gluiKnobPercent(slider);
+  const double from = static_cast<double>(
+      slider->knob == slider->held_knob ? slider->percent : _gluiKnobPercent(slider));
   double fraction = from + direction * _gluiSpanPage(slider->span);
   fraction = fraction < 0.0 ? 0.0 : fraction > 1.0 ? 1.0 : fraction;
   slider->knob = _gluiKnobPosition(slider, static_cast<float>(fraction));
@@ -175,7 +175,7 @@ void _gluiReportChange(GLUIslider* slider) {
 
 double _gluiSliderValue(const GLUIslider* slider) {
   if (stepped(slider)) return _gluiStepValue(slider->range, slider->step, slider->steps);
-  return _gluiValueAt(slider->range, slider->percent);
+  return _gluiValueAt(slider->range, static_cast<double>(slider->percent));
 }
 
 void _gluiReportRelease(GLUIslider* slider) {
