@@ -2,7 +2,8 @@
  *
  * A slider is a subwindow of an application window that shows a sunken track with a raised knob
  * and reports the knob's position as a fraction in [0, 1] (0 at the left or bottom end, 1 at the
- * right or top end) through a callback. Positions and sizes are pixels in the parent; a negative
+ * right or top end, the other way round when inverted) through a callback; a range gives it a
+ * value in the program's units. Positions and sizes are pixels in the parent; a negative
  * x or y places the slider from the parent's right or bottom edge, and a negative width or height
  * is relative to the parent's size. Call gluiReshape from the parent's reshape handler.
  *

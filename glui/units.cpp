@@ -4,10 +4,18 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "glui/glui_internal.h"
 
 namespace glui_internal {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// True for a number that is neither infinite nor NaN.
+static bool boundedNumber(double value) {
+  return value > -kInfinity && value < kInfinity;
+}
 
 // ---- arithmetic ------------------------------------------------------------------------------
 
@@ -21,7 +29,7 @@ double _gluiValueAt(const GLUIrange& range, double fraction) {
   if (range.logarithmic) return range.lower * std::pow(range.upper / range.lower, fraction);
   const double width = range.upper - range.lower;
   // Bounds of opposite signs near the ends of double have a width beyond it; their parts are not.
-  if (!std::isfinite(width)) return range.lower - fraction * range.lower + fraction * range.upper;
+  if (!boundedNumber(width)) return range.lower - fraction * range.lower + fraction * range.upper;
   return range.lower + fraction * width;
 }
 
@@ -32,7 +40,7 @@ double _gluiStepValue(const GLUIrange& range, int step, int steps) {
     return range.lower * std::pow(range.upper / range.lower, static_cast<double>(step) / steps);
   }
   const double width = range.upper - range.lower;
-  if (!std::isfinite(width)) return _gluiValueAt(range, static_cast<double>(step) / steps);
+  if (!boundedNumber(width)) return _gluiValueAt(range, static_cast<double>(step) / steps);
   // In this order: 0 ... 100 in 100 steps gives the integers exactly.
   return range.lower + (width * step) / steps;
 }
@@ -49,7 +57,7 @@ double _gluiFractionOf(const GLUIrange& range, double value) {
     fraction = std::log(within / range.lower) / std::log(range.upper / range.lower);
   } else {
     const double width = range.upper - range.lower;
-    fraction = std::isfinite(width)
+    fraction = boundedNumber(width)
                    ? (within - range.lower) / width
                    : (within / 2 - range.lower / 2) / (range.upper / 2 - range.lower / 2);
   }
@@ -65,7 +73,7 @@ using namespace glui_internal;
 void gluiSetSliderRange(int window, double lower, double upper) {
   GLUIslider* slider = _glutSliderFromWindow(window);
   if (!slider) return;
-  if (!std::isfinite(lower) || !std::isfinite(upper)) {
+  if (!boundedNumber(lower) || !boundedNumber(upper)) {
     std::fprintf(stderr,
                  "glui: a slider's range needs finite bounds, not [%g, %g]; it stays [%g, %g]\n",
                  lower, upper, slider->range.lower, slider->range.upper);

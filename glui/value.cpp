@@ -12,6 +12,8 @@ namespace glui_internal {
 // The most steps a slider takes, 2^24: every k / 2^24 is exact in a float, so no two steps share
 // one, and each step a key or a notch moves is heard.
 constexpr int kMostSteps = 1 << 24;
+// The value of a window that holds no slider.
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 static bool stepped(const GLUIslider* slider) {
   return slider->steps > 0;
@@ -206,7 +208,7 @@ float gluiGetSlider(int window) {
 
 double gluiGetSliderValue(int window) {
   const GLUIslider* slider = _glutSliderFromWindow(window);
-  if (!slider) return std::numeric_limits<double>::quiet_NaN();
+  if (!slider) return kNoValue;
   return _gluiSliderValue(slider);
 }
 
