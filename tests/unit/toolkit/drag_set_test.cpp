@@ -117,4 +117,16 @@ TEST_F(DragSet, WithoutACallTheDragIsTheKnobsOwnAndALayoutGoesOnFromTheKnobShown
   sim::release(338, 10);
 }
 
+TEST_F(DragSet, AScrollBarsPressedPixelStaysUnderThePointerWhateverTheProgramSets) {
+  gluiSetSliderSpan(slider, 0.5f);
+  const int start = record(slider)->knob;
+  sim::press(slider, start, 10);
+  sim::drag(start + 30, 10);
+  ASSERT_EQ(record(slider)->knob, start + 30);
+  gluiSetSlider(slider, 0.0f);
+  sim::drag(start + 40, 10);
+  EXPECT_EQ(record(slider)->knob, start + 40);
+  sim::release(start + 40, 10);
+}
+
 }  // namespace
