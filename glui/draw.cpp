@@ -7,34 +7,17 @@ namespace glui_internal {
 
 // ---- colours ---------------------------------------------------------------------------------
 
-struct Shade {
-  float red, green, blue;
-};
-
-// The colours of a slider's picture.
-struct Palette {
-  Shade rimDark;     // the darkest rim, outermost ring of a raised rectangle's lower and right
-  Shade rimLight;    // the lightest rim, outermost ring of a raised rectangle's upper and left
-  Shade raisedFace;  // face of a raised rectangle: the knob
-  Shade sunkenFace;  // face of a sunken rectangle: the track
-  Shade gripLight;   // light line of each grip groove
-  Shade gripDark;    // dark line of each grip groove
-};
-
-// An enabled slider: reddish greys of strong contrast.
-constexpr Palette kEnabled = {{0.275f, 0.2f, 0.2f}, {0.875f, 0.8f, 0.8f}, {0.575f, 0.5f, 0.5f},
-                              {0.475f, 0.3f, 0.3f}, {0.975f, 0.9f, 0.9f}, {0.175f, 0.1f, 0.1f}};
-// A disabled slider: the same shapes in flat greys of weak contrast, never lit.
+// A disabled slider, whatever its colours: the same shapes in flat greys of weak contrast, never
+// lit, its text a light grey.
 constexpr Palette kDisabled = {{0.55f, 0.55f, 0.55f}, {0.85f, 0.85f, 0.85f}, {0.75f, 0.75f, 0.75f},
-                               {0.65f, 0.65f, 0.65f}, {0.85f, 0.85f, 0.85f}, {0.55f, 0.55f, 0.55f}};
+                               {0.65f, 0.65f, 0.65f}, {0.85f, 0.85f, 0.85f}, {0.55f, 0.55f, 0.55f},
+                               {0.55f, 0.55f, 0.55f}, {0.85f, 0.85f, 0.85f}};
 // Each ring inward steps this much from the rim's extreme toward the middle.
 constexpr float kRingStep = 1.0f / 15.0f;
 // Rings of a bevel, outermost first.
 constexpr int kRings = kBevel;
 // Added to a lit rectangle's face and to its lower and right rings.
 constexpr float kLitBoost = 0.15f;
-// The focus ring, over the track's rim along all four sides of the slider: a strong blue.
-constexpr Shade kFocusRing = {0.2f, 0.45f, 1.0f};
 // Width in pixels (at scale 1) of the focus ring: the outer two of the rim's three rings.
 constexpr int kFocusRingWidth = 2;
 
@@ -48,10 +31,6 @@ constexpr int kGripInset = 5;
 constexpr int kLineWidth = 1;
 
 // ---- bevel -----------------------------------------------------------------------------------
-
-static Shade brighter(Shade shade, float amount) {
-  return {shade.red + amount, shade.green + amount, shade.blue + amount};
-}
 
 // A colour component as the 8 bits a pixel stores: the nearest step, a half rounding to the even
 // step, as the driver converts a float colour.
@@ -67,7 +46,7 @@ static GLubyte channel(float component) {
 
 // Given in bytes, a colour reaches the pixels as it is, wherever the driver interpolates it
 // across a batch of differently coloured quads.
-static void setColour(Shade shade) {
+void _gluiSetColour(Shade shade) {
   glColor3ub(channel(shade.red), channel(shade.green), channel(shade.blue));
 }
 
@@ -117,26 +96,26 @@ static void emboss(const Palette& palette, int scale, int raised, int lit, int x
   for (int i = 0; i < kRings; ++i) {
     const float c = static_cast<float>(i) * kRingStep;
     const int in = i * line;
-    setColour(raised ? brighter(palette.rimDark, c + boost)
-                     : brighter(palette.rimLight, -(c + boost)));
+    _gluiSetColour(raised ? _gluiLifted(palette.rimDark, c + boost)
+                          : _gluiLifted(palette.rimLight, -(c + boost)));
     rowBelow(y + in, x + in + line, x + width - in - line, line);
     columnLeft(x + width - in - line, y + in, y + height - in, line);
   }
   for (int i = 0; i < kRings; ++i) {
     const float c = static_cast<float>(i) * kRingStep;
     const int in = i * line;
-    setColour(raised ? brighter(palette.rimLight, -c) : brighter(palette.rimDark, c));
+    _gluiSetColour(raised ? _gluiLifted(palette.rimLight, -c) : _gluiLifted(palette.rimDark, c));
     columnLeft(x + in, y + in, y + height - in - line, line);
     rowBelow(y + height - in - line, x + in, x + width - in - line, line);
   }
-  setColour(brighter(raised ? palette.raisedFace : palette.sunkenFace, boost));
+  _gluiSetColour(_gluiLifted(raised ? palette.raisedFace : palette.sunkenFace, boost));
   const int inset = _gluiScaled(kBevel, scale);
   quad(x + inset, y + inset, x + width - inset, y + height - inset);
   glEnd();
 }
 
 void _gluiEmboss(int raised, int lit, int x, int y, int width, int height) {
-  emboss(kEnabled, kSmallestScale, raised, lit, x, y, width, height);
+  emboss(_gluiPalette(kDefaultColours), kSmallestScale, raised, lit, x, y, width, height);
 }
 
 // ---- display ---------------------------------------------------------------------------------
@@ -151,7 +130,7 @@ static int thickness(int requested, int placed) {
 static void gripLines(bool horizontal, int knob, int across, Shade shade, int shift, int scale) {
   const int line = _gluiScaled(kLineWidth, scale);
   const int inset = _gluiScaled(kGripInset, scale);
-  setColour(shade);
+  _gluiSetColour(shade);
   for (int offset : kGripOffsets) {
     const int along = knob + _gluiScaled(offset, scale) + shift;
     if (horizontal) {
@@ -163,9 +142,9 @@ static void gripLines(bool horizontal, int knob, int across, Shade shade, int sh
 }
 
 // The focus ring over the rim of a track of width x height pixels, at `scale`.
-static void focusRing(int width, int height, int scale) {
+static void focusRing(Shade shade, int width, int height, int scale) {
   const int ring = _gluiScaled(kFocusRingWidth, scale);
-  setColour(kFocusRing);
+  _gluiSetColour(shade);
   glBegin(GL_QUADS);
   quad(0, 0, width, ring);
   quad(0, height - ring, width, height);
@@ -176,7 +155,7 @@ static void focusRing(int width, int height, int scale) {
 
 void _gluiDrawSlider(const GLUIslider* slider) {
   const int scale = _gluiScaleNow();
-  const Palette& palette = slider->disabled ? kDisabled : kEnabled;
+  const Palette palette = slider->disabled ? kDisabled : _gluiPalette(_gluiSliderColours(slider));
   const int lit = slider->disabled ? 0 : slider->lit;
   const bool ring = slider->ring && slider->focused && !slider->disabled;
   const int bevel = _gluiScaled(kBevel, scale);
@@ -186,21 +165,25 @@ void _gluiDrawSlider(const GLUIslider* slider) {
   if (slider->type == GLUI_HORIZONTAL) {
     const int across = thickness(slider->win_h, slider->placed_h);
     emboss(palette, scale, 0, 0, 0, 0, slider->length, across);
-    if (ring) focusRing(slider->length, across, scale);
+    if (ring) focusRing(palette.focusRing, slider->length, across, scale);
     emboss(palette, scale, 1, lit, knobStart, bevel, knobLength, across - 2 * bevel);
     glBegin(GL_QUADS);
     gripLines(true, slider->knob, across, palette.gripLight, line, scale);
     gripLines(true, slider->knob, across, palette.gripDark, 0, scale);
     glEnd();
+    _gluiDrawValue(slider, palette.text, scale, bevel, bevel, slider->length - 2 * bevel,
+                   across - 2 * bevel);
   } else {
     const int across = thickness(slider->win_w, slider->placed_w);
     emboss(palette, scale, 0, 0, 0, 0, across, slider->length);
-    if (ring) focusRing(across, slider->length, scale);
+    if (ring) focusRing(palette.focusRing, across, slider->length, scale);
     emboss(palette, scale, 1, lit, bevel, knobStart, across - 2 * bevel, knobLength);
     glBegin(GL_QUADS);
     gripLines(false, slider->knob, across, palette.gripDark, line, scale);
     gripLines(false, slider->knob, across, palette.gripLight, 0, scale);
     glEnd();
+    _gluiDrawValue(slider, palette.text, scale, bevel, bevel, across - 2 * bevel,
+                   slider->length - 2 * bevel);
   }
 }
 

@@ -36,6 +36,16 @@ extern "C" {
 /* Orientation of a slider. */
 enum { GLUI_HORIZONTAL = 0, GLUI_VERTICAL = 1 };
 
+/* The parts of a slider's picture that gluiSetSliderColour colours. */
+enum {
+  GLUI_TRACK_COLOUR = 0,
+  GLUI_KNOB_COLOUR = 1,
+  GLUI_LIGHT_COLOUR = 2,
+  GLUI_DARK_COLOUR = 3,
+  GLUI_TEXT_COLOUR = 4,
+  GLUI_FOCUS_COLOUR = 5
+};
+
 /* ---- records -------------------------------------------------------------------------------- */
 
 /* The creation's callback: told the knob's new fraction whenever the user moves it, with the
@@ -100,6 +110,15 @@ GLUI_API void gluiSetSliderSteps(int window, int steps);
 GLUI_API void gluiReleaseFunc(int window, GLUIchange release, void* data);
 /* Disables (0) a slider, greyed and deaf to all input, or enables it again (non-zero). */
 GLUI_API void gluiSetSliderEnabled(int window, int enabled);
+
+/* ---- colours and the value as text --------------------------------------------------------- */
+
+/* Sets one part's colour (components clamped to [0, 1]) of the slider whose subwindow is
+ * `window` and redraws it; window 0 sets it for every slider without its own, and later ones. */
+GLUI_API void gluiSetSliderColour(int window, int part, float red, float green, float blue);
+/* Shows the slider's value on its track as printf's `format` (one %f, %e or %g) makes it; NULL
+ * or "" shows none. */
+GLUI_API void gluiSetSliderFormat(int window, const char* format);
 
 /* ---- keys ----------------------------------------------------------------------------------- */
 

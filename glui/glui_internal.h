@@ -5,6 +5,23 @@
 
 #include "glui/glui.h"
 
+namespace glui_internal {
+
+// A colour of the picture: red, green and blue, each within [0, 1].
+struct Shade {
+  float red, green, blue;
+};
+// The parts of a slider's picture a program colours, GLUI_TRACK_COLOUR to GLUI_FOCUS_COLOUR.
+constexpr int kParts = GLUI_FOCUS_COLOUR + 1;
+// A colour for each part, indexed by GLUI_TRACK_COLOUR ... GLUI_FOCUS_COLOUR.
+struct Parts {
+  Shade colour[kParts];
+};
+// Bytes of a slider's format, and of the text it makes of the value, the closing zero included.
+constexpr int kTextBytes = 64;
+
+}  // namespace glui_internal
+
 // ---- the slider record -----------------------------------------------------------------------
 
 // One slider. The toolkit allocates it at creation and frees it at its removal.
@@ -43,6 +60,9 @@ struct GLUIslider {
   int ring;                 // 1 while the focus shows: it came from the keyboard, not a press
   int top;                  // the top-level window holding the slider; 0 until first needed
   unsigned long long made;  // creation number: Tab goes through a window's sliders in this order
+  glui_internal::Parts own_colours;        // the slider's own colours, of the parts in `own_parts`
+  unsigned own_parts;                      // bit p set: part p has the slider's own colour
+  char format[glui_internal::kTextBytes];  // the value's text's checked format; "" for no text
 };
 
 namespace glui_internal {
@@ -231,7 +251,60 @@ void _gluiStartStepDrag(const GLUIslider* slider);
 // knob at the step nearest it.
 void _gluiDragSteps(GLUIslider* slider, long long pixels);
 
+// ---- colours ---------------------------------------------------------------------------------
+
+// The parts' colours of 0.4.0's one palette, reddish greys of strong contrast: the track's face,
+// the knob's face, the light and dark edges, white text and a strong blue focus ring.
+constexpr Parts kDefaultColours = {{{0.475f, 0.3f, 0.3f},
+                                    {0.575f, 0.5f, 0.5f},
+                                    {0.875f, 0.8f, 0.8f},
+                                    {0.275f, 0.2f, 0.2f},
+                                    {1.0f, 1.0f, 1.0f},
+                                    {0.2f, 0.45f, 1.0f}}};
+// Window 0's colours: every slider's, for each part it has no colour of its own for.
+extern Parts _gluiColours;
+
+// The colours a slider's picture is drawn in, made from its parts' colours.
+struct Palette {
+  Shade rimDark;     // the darkest rim, outermost ring of a raised rectangle's lower and right
+  Shade rimLight;    // the lightest rim, outermost ring of a raised rectangle's upper and left
+  Shade raisedFace;  // face of a raised rectangle: the knob
+  Shade sunkenFace;  // face of a sunken rectangle: the track
+  Shade gripLight;   // light line of each grip groove
+  Shade gripDark;    // dark line of each grip groove
+  Shade focusRing;   // the focus ring over the track's rim
+  Shade text;        // the value's text
+};
+
+// `shade` with `amount` added to each component, each held within [0, 1].
+Shade _gluiLifted(Shade shade, float amount);
+// The palette of six parts' colours: the edges and faces as they are, the grip's lines a step
+// beyond the edges.
+Palette _gluiPalette(const Parts& parts);
+// The colour a slider shows for a part: its own, else window 0's.
+Shade _gluiPartColour(const GLUIslider* slider, int part);
+// The colours a slider shows for all its parts.
+Parts _gluiSliderColours(const GLUIslider* slider);
+
+// ---- the value's text ------------------------------------------------------------------------
+
+// Why `format` cannot show a slider's value, for a line on standard error; none when it can: any
+// literal text and %%, and exactly one conversion %[flags][width][.precision]f (or F, e, E, g, G)
+// with flags among "-+ #0", a width and a precision of at most two digits, within 63 bytes.
+const char* _gluiFormatFault(const char* format);
+// Writes `value` as a format that passed _gluiFormatFault makes it into `text`, of kTextBytes.
+void _gluiFormatValue(char* text, const char* format, double value);
+
+// Draws the slider's value as its format makes it, centred on the track's face of
+// faceWidth x faceHeight pixels from (faceX, faceY), in `colour` and the font of `scale`, where
+// it fits with a pixel (at the scale) free on each side; nothing for a slider without a format.
+void _gluiDrawValue(const GLUIslider* slider, Shade colour, int scale, int faceX, int faceY,
+                    int faceWidth, int faceHeight);
+
 // ---- drawing ---------------------------------------------------------------------------------
+
+// Sets the colour of what is drawn next, as the 8 bits a pixel stores of each component.
+void _gluiSetColour(Shade shade);
 
 // A bevelled rectangle with its lower-left corner at (x, y): raised or sunken, lit or not; in the
 // enabled palette, at scale 1.

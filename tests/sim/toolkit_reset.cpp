@@ -30,6 +30,7 @@ void resetToolkit() {
   _gluiSpecialHandler = nullptr;
   _gluiScale = 0;
   _gluiCreated = 0;
+  _gluiColours = kDefaultColours;
   windowWidth = 0;
   windowHeight = 0;
   sliderValue = 0.5f;
