@@ -96,10 +96,10 @@ struct PartColour {
 
 // Each part in a colour of its own, one near an end so that the shades beyond it stop at 0 or 1.
 constexpr PartColour kPartColours[] = {
-    {"Track", GLUI_TRACK_COLOUR, {0.1f, 0.6f, 0.3f}},
-    {"Knob", GLUI_KNOB_COLOUR, {0.9f, 0.2f, 0.4f}},
-    {"Light", GLUI_LIGHT_COLOUR, {0.95f, 0.7f, 0.12f}},
-    {"Dark", GLUI_DARK_COLOUR, {0.05f, 0.25f, 0.9f}},
+    {"Track", GLUI_TRACK_COLOUR, {0.12f, 0.6f, 0.32f}},
+    {"Knob", GLUI_KNOB_COLOUR, {0.88f, 0.2f, 0.4f}},
+    {"Light", GLUI_LIGHT_COLOUR, {0.95f, 0.72f, 0.12f}},
+    {"Dark", GLUI_DARK_COLOUR, {0.05f, 0.25f, 0.88f}},
     {"Focus", GLUI_FOCUS_COLOUR, {0.9f, 0.8f, 0.1f}},
 };
 
