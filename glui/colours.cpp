@@ -57,7 +57,7 @@ void gluiSetSliderColour(int window, int part, float red, float green, float blu
   // A NaN is not a colour: red != red holds for it alone.
   if (part < 0 || part >= kParts || red != red || green != green || blue != blue) {
     std::fprintf(stderr,
-                 "glui: colour (%g, %g, %g) of part %d refused: the part is 0 to %d and "
+                 "glui: colour (%g, %g, %g) of part %d refused: a part is 0 to %d and "
                  "no component NaN\n",
                  static_cast<double>(red), static_cast<double>(green), static_cast<double>(blue),
                  part, kParts - 1);
