@@ -6,13 +6,12 @@
 // They run in this process against the binary's private Xvfb, reading back pixels with
 // glReadPixels.
 #include <GL/freeglut.h>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "gl_canvas.h"
 #include "glui/glui_internal.h"
 #include "x_server_environment.h"
 
@@ -129,44 +128,8 @@ void sliderWithLines(const LinePalette& p, bool horizontal, bool lit, int length
 // Side of the window both pictures are drawn in, above every case's sides.
 constexpr int kCanvas = 520;
 
-bool opened = false;
-
-void openCanvas() {
-  if (opened) return;
-  opened = true;
-  setenv("DISPLAY", xh::gServer.name.c_str(), 1);
-#ifdef WAVORIN_SANITIZED
-  // Mesa's driver stays loaded to the end, so that the leak check names it in what it keeps.
-  dlopen(WAVORIN_DRI_DRIVER, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
-#endif
-  int argc = 1;
-  char name[] = "slider_drawing_test";
-  char* argv[] = {name, nullptr};
-  glutInit(&argc, argv);
-  glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
-  glutInitWindowSize(kCanvas, kCanvas);
-  glutCreateWindow("slider drawing");
-  glutDisplayFunc([] {});
-  glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-}
-
-// Clears the window's corner of `width` by `height` with the slider's projection, lets `draw`
-// draw, and reads the pixels back, bottom row first.
-template <typename Draw>
-std::vector<unsigned char> picture(int width, int height, Draw draw) {
-  glViewport(0, 0, width, height);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluOrtho2D(0, width, 0, height);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glClear(GL_COLOR_BUFFER_BIT);
-  draw();
-  std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
-  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-  return pixels;
-}
+// Where the canvas stands: wherever the window system puts a new window.
+constexpr int kCanvasPlace = -1;
 
 // ---- cases -----------------------------------------------------------------------------------
 
@@ -189,15 +152,12 @@ constexpr float kFractions[] = {0.0f, 0.25f, 0.5f, 1.0f};
 class SliderDrawing : public ::testing::TestWithParam<Orientation> {
  protected:
   // The connection closes before the private server stops.
-  static void TearDownTestSuite() {
-    if (opened) glutExit();
-    opened = false;
-  }
+  static void TearDownTestSuite() { glc::close(); }
 };
 
 TEST_P(SliderDrawing, MatchesTheLineDrawingPixelForPixel) {
   ASSERT_NE(xh::gServer.display, nullptr);
-  openCanvas();
+  glc::open("slider drawing", kCanvas, kCanvasPlace, kCanvasPlace);
   const Orientation o = GetParam();
   int cases = 0;
   for (int across : kAcross) {
@@ -230,12 +190,12 @@ TEST_P(SliderDrawing, MatchesTheLineDrawingPixelForPixel) {
 
         const int width = slider.placed_w;
         const int height = slider.placed_h;
-        const std::vector<unsigned char> expected = picture(width, height, [&] {
+        const std::vector<unsigned char> expected = glc::picture(width, height, [&] {
           sliderWithLines(o.coloured ? kPartsPalette : kOldPalette, o.horizontal, o.lit, length,
                           across, slider.knob);
         });
         const std::vector<unsigned char> drawn =
-            picture(width, height, [&] { glui_internal::_gluiDrawSlider(&slider); });
+            glc::picture(width, height, [&] { glui_internal::_gluiDrawSlider(&slider); });
         ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         size_t differing = 0;
         size_t first = 0;

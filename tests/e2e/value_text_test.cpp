@@ -3,13 +3,12 @@
 // the slider's font and text colour, as this process draws them with GLUT on the same server; a
 // vertical slider too narrow for its text draws exactly what one without a format does.
 #include <GL/freeglut.h>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "gl_canvas.h"
 #include "glui_knob.h"
 #include "x_harness.h"
 #include "x_server_environment.h"
@@ -48,27 +47,8 @@ constexpr int kCanvasX = 1400;
 constexpr int kCanvasY = 700;
 constexpr int kCanvasSide = 200;
 
-bool opened = false;
-
 void openCanvas() {
-  if (opened) return;
-  opened = true;
-  setenv("DISPLAY", xh::gServer.name.c_str(), 1);
-#ifdef WAVORIN_SANITIZED
-  // Mesa's driver stays loaded to the end, so that the leak check names it in what it keeps.
-  dlopen(WAVORIN_DRI_DRIVER, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
-#endif
-  int argc = 1;
-  char name[] = "value_text_test";
-  char* argv[] = {name, nullptr};
-  glutInit(&argc, argv);
-  glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
-  glutInitWindowSize(kCanvasSide, kCanvasSide);
-  glutInitWindowPosition(kCanvasX, kCanvasY);
-  glutCreateWindow("expected text");
-  glutDisplayFunc([] {});
-  glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glc::open("expected text", kCanvasSide, kCanvasX, kCanvasY);
 }
 
 // Where the text of `text` stands on a horizontal track `length` pixels long: the box of its
@@ -94,21 +74,17 @@ TextBox textBox(const std::string& text, int length) {
 // The box's pixels as they should show, rows top to bottom: the face with the text in its colour.
 xh::Image expectedText(const std::string& text, const TextBox& box) {
   openCanvas();
-  glViewport(0, 0, box.width, box.height);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluOrtho2D(0, box.width, 0, box.height);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glColor3ub(static_cast<GLubyte>(kFace.r), static_cast<GLubyte>(kFace.g),
-             static_cast<GLubyte>(kFace.b));
-  glRectf(0, 0, static_cast<float>(box.width), static_cast<float>(box.height));
-  glColor3ub(static_cast<GLubyte>(kText.r), static_cast<GLubyte>(kText.g),
-             static_cast<GLubyte>(kText.b));
-  glRasterPos2i(box.baselineX - box.x, box.baselineY - box.y);
-  for (char c : text) glutBitmapCharacter(GLUT_BITMAP_HELVETICA_12, static_cast<unsigned char>(c));
-  std::vector<unsigned char> rows(static_cast<size_t>(box.width) * box.height * 3);
-  glReadPixels(0, 0, box.width, box.height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+  const std::vector<unsigned char> rows = glc::picture(box.width, box.height, [&] {
+    glColor3ub(static_cast<GLubyte>(kFace.r), static_cast<GLubyte>(kFace.g),
+               static_cast<GLubyte>(kFace.b));
+    glRectf(0, 0, static_cast<float>(box.width), static_cast<float>(box.height));
+    glColor3ub(static_cast<GLubyte>(kText.r), static_cast<GLubyte>(kText.g),
+               static_cast<GLubyte>(kText.b));
+    glRasterPos2i(box.baselineX - box.x, box.baselineY - box.y);
+    for (char c : text) {
+      glutBitmapCharacter(GLUT_BITMAP_HELVETICA_12, static_cast<unsigned char>(c));
+    }
+  });
   xh::Image image;
   image.width = box.width;
   image.height = box.height;
@@ -130,10 +106,7 @@ int pixelsOf(const xh::Image& image, const xh::Rgb& colour) {
 
 class ValueTextOnScreen : public ::testing::Test {
  protected:
-  static void TearDownTestSuite() {
-    if (opened) glutExit();
-    opened = false;
-  }
+  static void TearDownTestSuite() { glc::close(); }
 
   void SetUp() override {
     display = xh::gServer.display;

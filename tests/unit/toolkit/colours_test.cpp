@@ -26,6 +26,9 @@ constexpr float kRing = 1.0f / 15.0f;
 constexpr float kLit = 0.15f;
 // The grip's lines' step beyond the edges.
 constexpr float kGrip = 0.1f;
+// The shapes of a focused slider's frame: seven for the track, the ring, seven for the knob and
+// two of grip lines.
+constexpr size_t kShapes = 17;
 
 float unit(float c) {
   return c < 0.0f ? 0.0f : c > 1.0f ? 1.0f : c;
@@ -43,6 +46,7 @@ std::vector<Rgb> shades(const std::vector<Rgb>& parts, bool lit, bool ring) {
   const Rgb light = parts[GLUI_LIGHT_COLOUR], dark = parts[GLUI_DARK_COLOUR];
   const float boost = lit ? kLit : 0.0f;
   std::vector<Rgb> all;
+  all.reserve(kShapes);
   for (int i = 0; i < 3; ++i) all.push_back(plus(light, -i * kRing));
   for (int i = 0; i < 3; ++i) all.push_back(plus(dark, i * kRing));
   all.push_back(track);
