@@ -113,11 +113,9 @@ GLUI_API void gluiSetSliderEnabled(int window, int enabled);
 
 /* ---- colours and the value as text --------------------------------------------------------- */
 
-/* Sets one part's colour (components clamped to [0, 1]) of the slider whose subwindow is
- * `window` and redraws it; window 0 sets it for every slider without its own, and later ones. */
+/* Colours one part of a slider; window 0 colours every slider without its own, and later ones. */
 GLUI_API void gluiSetSliderColour(int window, int part, float red, float green, float blue);
-/* Shows the slider's value on its track as printf's `format` (one %f, %e or %g) makes it; NULL
- * or "" shows none. */
+/* Shows a slider's value on its track as `format` (one %f, %e or %g) makes it; NULL: none. */
 GLUI_API void gluiSetSliderFormat(int window, const char* format);
 
 /* ---- keys ----------------------------------------------------------------------------------- */
