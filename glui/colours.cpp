@@ -1,5 +1,5 @@
-// The colours of the sliders' pictures: the six parts a program colours, window 0's for every
-// slider without its own, and every shade of the picture made from them.
+// The colours a program gives the parts of the sliders' pictures: a slider's own, and window 0's
+// for every slider without its own, which the style holds.
 #include <GL/glut.h>
 
 #include <cstdio>
@@ -8,43 +8,24 @@
 
 namespace glui_internal {
 
-Parts _gluiColours = kDefaultColours;
-
-// The grip's light lines are this much lighter than the light edge, its dark lines this much
-// darker than the dark edge.
-constexpr float kGripContrast = 0.1f;
-
-static float unit(float component) {
-  if (!(component > 0.0f)) return 0.0f;
-  return component < 1.0f ? component : 1.0f;
+static void give(GLUIcolours* colours, int part, GLUIshade colour) {
+  colours->parts.colour[part] = colour;
+  colours->given |= 1u << part;
 }
 
-Shade _gluiLifted(Shade shade, float amount) {
-  return {unit(shade.red + amount), unit(shade.green + amount), unit(shade.blue + amount)};
+// The colour a slider shows for a part: its own, else the style's, which holds window 0's.
+static GLUIshade partColour(const GLUIslider* slider, const GLUIstyle& style, int part) {
+  const bool own = (slider->colours.given >> part) & 1u;
+  return own ? slider->colours.parts.colour[part] : style.parts.colour[part];
 }
 
-Palette _gluiPalette(const Parts& parts) {
-  const Shade light = parts.colour[GLUI_LIGHT_COLOUR];
-  const Shade dark = parts.colour[GLUI_DARK_COLOUR];
-  return {dark,
-          light,
-          parts.colour[GLUI_KNOB_COLOUR],
-          parts.colour[GLUI_TRACK_COLOUR],
-          _gluiLifted(light, kGripContrast),
-          _gluiLifted(dark, -kGripContrast),
-          parts.colour[GLUI_FOCUS_COLOUR],
-          parts.colour[GLUI_TEXT_COLOUR]};
-}
-
-Shade _gluiPartColour(const GLUIslider* slider, int part) {
-  const bool own = (slider->own_parts >> part) & 1u;
-  return own ? slider->own_colours.colour[part] : _gluiColours.colour[part];
-}
-
-Parts _gluiSliderColours(const GLUIslider* slider) {
-  Parts parts;
-  for (int part = 0; part < kParts; ++part) parts.colour[part] = _gluiPartColour(slider, part);
-  return parts;
+GLUIpalette _gluiPaletteOf(const GLUIslider* slider, const GLUIstyle& style) {
+  if (slider->disabled) return style.disabled;
+  // A slider without colours of its own draws in the style's palette, made once.
+  if (slider->colours.given == 0) return style.enabled;
+  GLUIparts parts;
+  for (int part = 0; part < kParts; ++part) parts.colour[part] = partColour(slider, style, part);
+  return _gluiPalette(parts);
 }
 
 }  // namespace glui_internal
@@ -63,18 +44,19 @@ void gluiSetSliderColour(int window, int part, float red, float green, float blu
                  part, kParts - 1);
     return;
   }
-  const Shade colour = {unit(red), unit(green), unit(blue)};
-  const unsigned bit = 1u << part;
+  // Lifted by nothing, each component is held within [0, 1].
+  const GLUIshade colour = _gluiLifted({red, green, blue}, 0.0f);
   if (window == 0) {
-    _gluiColours.colour[part] = colour;
-    for (const GLUIslider* slider = _gluiSliders; slider; slider = slider->next) {
-      if (!(slider->own_parts & bit)) glutPostWindowRedisplay(slider->window);
+    give(&_glui.colours, part, colour);
+    // The style holds window 0's colours from the first slider on; until then it is made later.
+    if (_glui.scale != 0) _glui.style = _gluiStyleAt(_glui.scale, _glui.colours);
+    for (const GLUIslider* slider = _glui.sliders; slider; slider = slider->next) {
+      if (!((slider->colours.given >> part) & 1u)) glutPostWindowRedisplay(slider->window);
     }
     return;
   }
   GLUIslider* slider = _glutSliderFromWindow(window);
   if (!slider) return;
-  slider->own_colours.colour[part] = colour;
-  slider->own_parts |= bit;
+  give(&slider->colours, part, colour);
   glutPostWindowRedisplay(window);
 }

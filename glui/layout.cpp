@@ -51,16 +51,6 @@ Placement _gluiPlacement(const GLUIslider* slider, int positionsWidth, int posit
           along > kLargestWindowSide ? kLargestWindowSide : along};
 }
 
-void _gluiPlaceKnob(GLUIslider* slider) {
-  if (slider->steps > 0) {
-    _gluiPlaceStepKnob(slider);
-    return;
-  }
-  slider->knob = _gluiKnobPosition(slider, slider->percent);
-  _gluiConstrainKnob(slider);
-  slider->held_knob = slider->knob;
-}
-
 void _gluiTakePlacement(GLUIslider* slider, const Placement& placement) {
   slider->placed_x = placement.x;
   slider->placed_y = placement.y;
@@ -77,7 +67,7 @@ void _gluiTakePlacement(GLUIslider* slider, const Placement& placement) {
 // that window's GL context. Sets *switched when it made a window current.
 static void layOutParent(int parent, int positionsWidth, int positionsHeight, int sidesWidth,
                          int sidesHeight, bool* switched) {
-  for (GLUIslider* slider = _gluiSliders; slider; slider = slider->next) {
+  for (GLUIslider* slider = _glui.sliders; slider; slider = slider->next) {
     if (slider->parent != parent) continue;
     const Placement at =
         _gluiPlacement(slider, positionsWidth, positionsHeight, sidesWidth, sidesHeight);
@@ -97,7 +87,7 @@ static void layOutParent(int parent, int positionsWidth, int positionsHeight, in
 
 // True when a slider newer than `slider` has the same parent: that parent is laid out already.
 static bool parentLaidOut(const GLUIslider* slider) {
-  for (const GLUIslider* newer = _gluiSliders; newer != slider; newer = newer->next) {
+  for (const GLUIslider* newer = _glui.sliders; newer != slider; newer = newer->next) {
     if (newer->parent == slider->parent) return true;
   }
   return false;
@@ -105,7 +95,7 @@ static bool parentLaidOut(const GLUIslider* slider) {
 
 // True when `window` is the parent of some slider.
 static bool holdsSliders(int window) {
-  for (const GLUIslider* slider = _gluiSliders; slider; slider = slider->next) {
+  for (const GLUIslider* slider = _glui.sliders; slider; slider = slider->next) {
     if (slider->parent == window) return true;
   }
   return false;
@@ -126,7 +116,7 @@ void gluiReshape(int width, int height) {
     layOutParent(current, parentWidth, parentHeight, parentWidth, parentHeight, &switched);
   } else {
     // Positions from the size given, relative sides from each parent's own size, read once.
-    for (const GLUIslider* slider = _gluiSliders; slider; slider = slider->next) {
+    for (const GLUIslider* slider = _glui.sliders; slider; slider = slider->next) {
       if (parentLaidOut(slider)) continue;
       glutSetWindow(slider->parent);
       switched = true;

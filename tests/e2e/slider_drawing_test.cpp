@@ -17,9 +17,10 @@
 
 namespace {
 
-using glui_internal::kBevel;
-using glui_internal::kKnobBefore;
-using glui_internal::kKnobLength;
+// The bevel and the knob at scale 1, as the toolkit's style measures them.
+const int kBevel = glui_internal::_gluiStyleAt(1).bevel;
+const int kKnobBefore = glui_internal::_gluiStyleAt(1).knob.before;
+const int kKnobLength = glui_internal::_gluiStyleAt(1).knob.length;
 
 // ---- the picture drawn with lines ------------------------------------------------------------
 
@@ -178,11 +179,10 @@ TEST_P(SliderDrawing, MatchesTheLineDrawingPixelForPixel) {
         if (o.coloured) {
           const Shade parts[] = {kTrack, kKnob, kLight, kDark};
           for (int part = 0; part < 4; ++part) {
-            slider.own_colours.colour[part] = {parts[part].red, parts[part].green,
-                                               parts[part].blue};
+            slider.colours.parts.colour[part] = {parts[part].red, parts[part].green,
+                                                 parts[part].blue};
+            slider.colours.given |= 1u << part;
           }
-          slider.own_parts = (1u << GLUI_TRACK_COLOUR) | (1u << GLUI_KNOB_COLOUR) |
-                             (1u << GLUI_LIGHT_COLOUR) | (1u << GLUI_DARK_COLOUR);
         }
         slider.knob = glui_internal::_gluiKnobPosition(&slider, fraction);
         glui_internal::_gluiConstrainKnob(&slider);

@@ -169,6 +169,21 @@ TEST_F(Colours, WindowZeroColoursEverySliderWithoutItsOwnAndLaterOnes) {
   }
 }
 
+// Given before any slider, and before the scale is known, window 0's colour reaches the first.
+TEST(ColoursBeforeSliders, WindowZeroColoursTheFirstSliderMade) {
+  sim::reset();
+  sim::resetToolkit();
+  gluiSetSliderColour(0, GLUI_DARK_COLOUR, 0.05f, 0.25f, 0.88f);
+  glutInitWindowSize(640, 480);
+  const int parent = glutCreateWindow("parent");
+  const int slider = gluiHorizontalSlider(parent, 10, 0, 600, 30, 0.5f, nullptr);
+  sim::display(slider);
+  std::vector<Rgb> parts(std::begin(kDefaults), std::end(kDefaults));
+  parts[GLUI_DARK_COLOUR] = {0.05f, 0.25f, 0.88f};
+  expectShades(sim::window(slider).frame, shades(parts, false, false));
+  sim::resetToolkit();
+}
+
 TEST_F(Colours, ComponentsAreClampedAndAWindowWithoutASliderChangesNothing) {
   gluiSetSliderColour(slider, GLUI_KNOB_COLOUR, -0.5f, 2.0f, 0.5f);
   std::vector<Rgb> parts(std::begin(kDefaults), std::end(kDefaults));
