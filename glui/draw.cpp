@@ -7,6 +7,12 @@ namespace glui_internal {
 
 // ---- bevel -----------------------------------------------------------------------------------
 
+// A shade `amount` lighter (darker when negative): a component it takes beyond [0, 1] reaches the
+// pixels at the nearer end, as channel() holds it.
+static GLUIshade brighter(GLUIshade shade, float amount) {
+  return {shade.red + amount, shade.green + amount, shade.blue + amount};
+}
+
 // A colour component as the 8 bits a pixel stores: the nearest step, a half rounding to the even
 // step, as the driver converts a float colour.
 static GLubyte channel(float component) {
@@ -71,19 +77,19 @@ static void emboss(const GLUIstyle& style, const GLUIpalette& palette, int raise
   for (int i = 0; i < style.rings; ++i) {
     const float c = static_cast<float>(i) * style.ringStep;
     const int in = i * line;
-    _gluiSetColour(raised ? _gluiLifted(palette.rimDark, c + boost)
-                          : _gluiLifted(palette.rimLight, -(c + boost)));
+    _gluiSetColour(raised ? brighter(palette.rimDark, c + boost)
+                          : brighter(palette.rimLight, -(c + boost)));
     rowBelow(y + in, x + in + line, x + width - in - line, line);
     columnLeft(x + width - in - line, y + in, y + height - in, line);
   }
   for (int i = 0; i < style.rings; ++i) {
     const float c = static_cast<float>(i) * style.ringStep;
     const int in = i * line;
-    _gluiSetColour(raised ? _gluiLifted(palette.rimLight, -c) : _gluiLifted(palette.rimDark, c));
+    _gluiSetColour(raised ? brighter(palette.rimLight, -c) : brighter(palette.rimDark, c));
     columnLeft(x + in, y + in, y + height - in - line, line);
     rowBelow(y + height - in - line, x + in, x + width - in - line, line);
   }
-  _gluiSetColour(_gluiLifted(raised ? palette.raisedFace : palette.sunkenFace, boost));
+  _gluiSetColour(brighter(raised ? palette.raisedFace : palette.sunkenFace, boost));
   const int inset = style.bevel;
   quad(x + inset, y + inset, x + width - inset, y + height - inset);
   glEnd();
