@@ -25,7 +25,7 @@ void _gluiDrawValue(const GLUIslider* slider, const GLUIstyle& style, GLUIshade 
   // A slider without a format draws as one before formats were.
   if (slider->format[0] == '\0') return;
   char text[kTextBytes];
-  _gluiFormatValue(text, slider->format, _gluiValue(slider));
+  _gluiFormatValue(text, slider->format, _gluiSliderValue(slider));
   const auto* bytes = reinterpret_cast<const unsigned char*>(text);
   const GLUIfont& font = style.font;
   int x = 0;

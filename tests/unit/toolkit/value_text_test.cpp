@@ -164,6 +164,23 @@ TEST_F(ValueText, NullOrEmptyRemovesTheTextAndTheToolkitKeepsItsOwnCopy) {
   EXPECT_EQ(drawnText(slider), "");
 }
 
+// The value in the slider's units, its range's, linear, logarithmic and stepped.
+TEST_F(ValueText, ShowsTheValueInItsUnitsAndFollowsItsRange) {
+  gluiSetSliderFormat(slider, "%.1f dB");
+  gluiSetSliderRange(slider, -60.0, 12.0);
+  EXPECT_EQ(drawnText(slider), "-42.0 dB") << "-60 + 0.25 x 72";
+  sim::window(slider).redisplayPending = false;
+  gluiSetSliderRange(slider, 20.0, 20000.0);
+  gluiSetSliderLogarithmic(slider, 1);
+  EXPECT_TRUE(sim::window(slider).redisplayPending);
+  EXPECT_EQ(drawnText(slider), "112.5 dB") << "20 x 1000^0.25";
+  gluiSetSliderLogarithmic(slider, 0);
+  gluiSetSliderRange(slider, -60.0, 12.0);
+  gluiSetSliderSteps(slider, 72);
+  gluiSetSliderValue(slider, 0.0);
+  EXPECT_EQ(drawnText(slider), "0.0 dB") << "step 60 of 72, no sign";
+}
+
 // ---- place, font and colour ------------------------------------------------------------------
 
 TEST_F(ValueText, CentredOnTheTracksFaceAfterTheKnobInTheTextColour) {
