@@ -35,6 +35,11 @@ GLUIslider* _gluiFocusIn(int top) {
   return nullptr;
 }
 
+GLUIslider* _gluiShownFocusIn(int top) {
+  GLUIslider* focused = _gluiFocusIn(top);
+  return focused && focused->ring ? focused : nullptr;
+}
+
 // Shows or hides the slider's focus ring, redrawing it when that changes its picture.
 static void showRing(GLUIslider* slider, bool shown) {
   if ((slider->ring != 0) == shown) return;

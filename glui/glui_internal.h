@@ -115,9 +115,11 @@ struct GLUIwindowRecords {
   const void* records;
 };
 extern GLUIwindowRecords _gluiWindowRecords;
-// The application's handlers for keys the sliders do not use, or none.
+// The application's handlers for keys the sliders do not use, and for releases, or none.
 extern void (*_gluiKeyboardHandler)(unsigned char key, int x, int y);
 extern void (*_gluiSpecialHandler)(int key, int x, int y);
+extern void (*_gluiKeyboardUpHandler)(unsigned char key, int x, int y);
+extern void (*_gluiSpecialUpHandler)(int key, int x, int y);
 extern int _gluiScale;                   // every slider's scale, 1 to 4; 0 until first needed
 extern unsigned long long _gluiCreated;  // sliders created so far, numbering each new one
 
@@ -194,7 +196,8 @@ float _gluiKnobPercent(const GLUIslider* slider);
 int _gluiKnobPosition(const GLUIslider* slider, float percent);
 // 0 when p (x, or y of a vertical slider) lies within the knob's hot zone; -1 before it, +1 after.
 int _gluiHitKnob(const GLUIslider* slider, int x, int y);
-// Rewrites a pointer y (from the top, downward) as a drawing y (from the bottom, upward).
+// Rewrites a pointer y (from the top, downward) as a drawing y (from the bottom, upward); for a
+// relative height it reads the parent's, which it leaves current.
 void _gluiConvertY(const GLUIslider* slider, int* y);
 // Moves the knob one page toward the start (direction -1) or the end (+1), constrained; a stepped
 // slider's page is in whole steps.
@@ -244,6 +247,11 @@ void _gluiDisplay();
 
 // ---- pointer ---------------------------------------------------------------------------------
 
+// The end of every handler on a slider's window: makes its parent current, as the program's
+// callbacks have it, so a glutPostRedisplay of the program's own goes to its window. A parent
+// queued for destruction is left alone, and the window freeglut made current stays.
+void _gluiEndInParent(const GLUIslider* slider);
+
 // Button handler: a press on the knob starts a drag, a press beside it pages; a release ends both.
 void _gluiMouse(int button, int state, int x, int y);
 // Motion with a button held: drags the knob by the pointer's displacement.
@@ -260,9 +268,14 @@ void _gluiTimer(int value);
 // Keyboard handler of every slider window: Tab moves the focus; the other keys go on to the
 // application's handler.
 void _gluiKeyboard(unsigned char key, int x, int y);
-// Special-key handler: the arrows, Page Up and Down, Home and End move the focused slider, or
-// this one when none is focused; others go on.
+// Special-key handler: the arrows, Page Up and Down, Home and End move the focused slider while
+// its ring shows, else this one; others go on.
 void _gluiSpecial(int key, int x, int y);
+// Key-release handlers of every slider window: every release goes on to the application's.
+void _gluiKeyboardUp(unsigned char key, int x, int y);
+void _gluiSpecialUp(int key, int x, int y);
+// The focused slider of top-level window `top` while its ring shows, or none.
+GLUIslider* _gluiShownFocusIn(int top);
 // Moves the knob for a slider key and reports it; false for a key a slider does not use.
 bool _gluiSliderKey(GLUIslider* slider, int key);
 

@@ -96,10 +96,11 @@ void _gluiConvertY(const GLUIslider* slider, int* y) {
     *y = slider->win_h - *y;
     return;
   }
+  // The parent stays current: every handler ends there, so switching back would bind the slider's
+  // GL context for nothing.
   glutSetWindow(slider->parent);
   const int parentHeight = glutGet(GLUT_WINDOW_HEIGHT);
   *y = parentHeight + slider->win_h - slider->win_y - *y;
-  glutSetWindow(slider->window);
 }
 
 void _gluiPageKnob(GLUIslider* slider, int direction) {

@@ -11,10 +11,19 @@ static bool leaving(const GLUIslider* slider) {
   return _gluiWindowQueued(slider->window, slider->parent);
 }
 
+void _gluiEndInParent(const GLUIslider* slider) {
+  // Asked of the client only; a switch binds the parent's GL context, so none when it is current.
+  if (glutGetWindow() == slider->parent) return;
+  if (_gluiWindowQueued(slider->parent, slider->parent)) return;
+  glutSetWindow(slider->parent);
+}
+
 void _gluiReportChange(GLUIslider* slider) {
   if (leaving(slider)) return;
   // Asked of the slider's window without making it current, which would bind its GL context.
   glutPostWindowRedisplay(slider->window);
+  // The parent is current whether or not a callback follows: the handler ends there.
+  _gluiEndInParent(slider);
   if (slider->steps > 0) {
     // A stepped slider tells only of a new step: a press or a drag within the step says nothing.
     const float percent = _gluiStepFraction(slider->step, slider->steps);
@@ -25,7 +34,6 @@ void _gluiReportChange(GLUIslider* slider) {
     slider->percent = _gluiKnobPercent(slider);
     slider->held_knob = slider->knob;
   }
-  glutSetWindow(slider->parent);
   if (slider->change) {
     slider->change(slider->window, slider->percent, slider->change_data);
   } else if (slider->update) {
@@ -43,7 +51,10 @@ static bool isWheel(int button) {
 // on a stepped slider it moves one step. A held button's state stays: its paging goes on
 // repeating, and its dragged knob stays under the pointer, the notch ignored.
 static void wheelNotch(GLUIslider* slider, int button) {
-  if (_gluiHit) return;
+  if (_gluiHit) {
+    _gluiEndInParent(slider);
+    return;
+  }
   const int direction = button == kWheelUp || button == kWheelRight ? 1 : -1;
   if (slider->steps > 0) {
     _gluiMoveSteps(slider, direction);
@@ -59,10 +70,17 @@ void _gluiMouse(int button, int state, int x, int y) {
   GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
   // A disabled slider answers no button: its presses, releases and notches change nothing.
-  if (slider->disabled) return;
+  if (slider->disabled) {
+    _gluiEndInParent(slider);
+    return;
+  }
   // A notch comes as a press and a release; the release means nothing.
   if (isWheel(button)) {
-    if (state == GLUT_DOWN) wheelNotch(slider, button);
+    if (state == GLUT_DOWN) {
+      wheelNotch(slider, button);
+    } else {
+      _gluiEndInParent(slider);
+    }
     return;
   }
   _gluiConvertY(slider, &y);
@@ -80,7 +98,9 @@ void _gluiMouse(int button, int state, int x, int y) {
     if (pressed && pressed->release && !leaving(pressed)) {
       glutSetWindow(pressed->parent);
       pressed->release(pressed->window, pressed->percent, pressed->release_data);
+      return;
     }
+    _gluiEndInParent(slider);
     return;
   }
   // Numbers this press for its repeat timer: a timer armed by an earlier press finds another
@@ -106,7 +126,11 @@ void _gluiMouse(int button, int state, int x, int y) {
 
 void _gluiMotion(int x, int y) {
   GLUIslider* slider = _gluiHit;
-  if (!slider) return;
+  if (!slider) {
+    // No drag, as while a page repeats: the window's own slider, if still there, has its parent.
+    if (const GLUIslider* under = _glutSliderFromWindow(glutGetWindow())) _gluiEndInParent(under);
+    return;
+  }
   _gluiConvertY(slider, &y);
 
   const bool horizontal = slider->type == GLUI_HORIZONTAL;
@@ -142,14 +166,16 @@ void _gluiPassive(int x, int y) {
   _gluiConvertY(slider, &y);
   slider->lit = !slider->disabled && _gluiHitKnob(slider, x, y) == 0;
   // Against the last frame, not the last motion: a release clears the highlight without a frame.
-  if (slider->lit != slider->shown_lit) glutPostRedisplay();
+  if (slider->lit != slider->shown_lit) glutPostWindowRedisplay(slider->window);
+  _gluiEndInParent(slider);
 }
 
 void _gluiEntry(int /*state*/) {
   GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
   slider->lit = 0;
-  if (slider->shown_lit) glutPostRedisplay();
+  if (slider->shown_lit) glutPostWindowRedisplay(slider->window);
+  _gluiEndInParent(slider);
 }
 
 // ---- auto-repeat -----------------------------------------------------------------------------
@@ -167,7 +193,10 @@ void _gluiTimer(int value) {
   // release, or the paged slider's removal, leaves nothing paged.
   GLUIslider* slider = _gluiPaged;
   if (value != _gluiPresses || !slider || _gluiMouseDown == 0) return;
-  if (!inside(slider)) return;
+  if (!inside(slider)) {
+    _gluiEndInParent(slider);
+    return;
+  }
 
   _gluiPageKnob(slider, _gluiMouseDown < 0 ? -1 : 1);
   glutTimerFunc(kRepeatIntervalMs, _gluiTimer, value);

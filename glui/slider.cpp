@@ -18,6 +18,8 @@ GLUIslider* _gluiPaged = nullptr;
 int _gluiPresses = 0;
 void (*_gluiKeyboardHandler)(unsigned char, int, int) = nullptr;
 void (*_gluiSpecialHandler)(int, int, int) = nullptr;
+void (*_gluiKeyboardUpHandler)(unsigned char, int, int) = nullptr;
+void (*_gluiSpecialUpHandler)(int, int, int) = nullptr;
 unsigned long long _gluiCreated = 0;
 
 // ---- registry --------------------------------------------------------------------------------
@@ -72,6 +74,8 @@ static void registerHandlers() {
   glutEntryFunc(_gluiEntry);
   glutKeyboardFunc(_gluiKeyboard);
   glutSpecialFunc(_gluiSpecial);
+  glutKeyboardUpFunc(_gluiKeyboardUp);
+  glutSpecialUpFunc(_gluiSpecialUp);
   glutCloseFunc(_gluiClose);
   glDisable(GL_LIGHTING);
   glDisable(GL_DEPTH_TEST);

@@ -28,6 +28,8 @@ void resetToolkit() {
   _gluiWindowRecords = {false, nullptr};
   _gluiKeyboardHandler = nullptr;
   _gluiSpecialHandler = nullptr;
+  _gluiKeyboardUpHandler = nullptr;
+  _gluiSpecialUpHandler = nullptr;
   _gluiScale = 0;
   _gluiCreated = 0;
   windowWidth = 0;
