@@ -141,6 +141,10 @@ void releaseButton(::Display* display, unsigned button = 1);
 // Presses and releases the key of a keysym name ("r", "Right", "Page_Up", "Escape") where the
 // pointer is: with no window manager the focus follows the pointer. False for an unknown name.
 bool typeKey(::Display* display, const std::string& keysym);
+// Presses, or releases, the key of a keysym name where the pointer is, as typeKey does both: the
+// pointer may move between them. False for an unknown name.
+bool pressKey(::Display* display, const std::string& keysym);
+bool releaseKey(::Display* display, const std::string& keysym);
 // Types the key of `keysym` while the key of `held` ("Shift_L", "Control_L") is down, as a
 // person does a chord. False for an unknown name.
 bool typeChord(::Display* display, const std::string& held, const std::string& keysym);
