@@ -40,11 +40,13 @@ void _gluiKeyboard(unsigned char key, int x, int y) {
 }
 
 void _gluiKeyboardUp(unsigned char key, int x, int y) {
-  if (const GLUIslider* slider = _gluiCurrentSlider()) handOn(slider, _gluiKeyboardUpHandler, key, x, y);
+  if (const GLUIslider* slider = _gluiCurrentSlider())
+    handOn(slider, _gluiKeyboardUpHandler, key, x, y);
 }
 
 void _gluiSpecialUp(int key, int x, int y) {
-  if (const GLUIslider* slider = _gluiCurrentSlider()) handOn(slider, _gluiSpecialUpHandler, key, x, y);
+  if (const GLUIslider* slider = _gluiCurrentSlider())
+    handOn(slider, _gluiSpecialUpHandler, key, x, y);
 }
 
 // Moves a stepped slider for a slider key and returns true: an arrow one step, a Page key a

@@ -60,8 +60,7 @@ static void printWhere(void) {
 
 static void display(void) {
   ++frames;
-  /* The colour cycles with the frames, so each frame differs from the last. */
-  glClearColor((float)(frames % 256) / 255.0f, 0.3f, 0.5f, 1.0f);
+  glClearColor(0.2f, 0.3f, 0.5f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   glutSwapBuffers();
 }

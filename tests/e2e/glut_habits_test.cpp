@@ -82,6 +82,13 @@ class GlutHabits : public ::testing::Test {
     return {};
   }
 
+  // The screen's pixel at (x, y) of the program's window.
+  xh::Rgb pixel(int x, int y) {
+    xh::Geometry g;
+    if (!xh::windowGeometry(display, window, &g)) return {};
+    return xh::readPixel(display, g.rootX + x, g.rootY + y);
+  }
+
   // Moves the pointer to (x, y) in the program's window.
   void pointAt(int x, int y) {
     xh::Geometry g;
@@ -159,12 +166,17 @@ TEST_F(GlutHabits, AMenuAttachedOverTheSliderOpensThereAndTheSliderDoesNotPage) 
   ASSERT_NO_FATAL_FAILURE(start("menu"));
   const int row = kSliderY + kSliderHeight / 2;
   ASSERT_NO_FATAL_FAILURE(pointAt(kSliderX + kBesideKnob, row));
-  // A click opens the menu there and leaves it open; a click on its first entry chooses it.
+  // A click opens the menu there and leaves it open; once it shows, a click on its first entry
+  // chooses it.
+  const int entryX = kSliderX + kBesideKnob + kIntoFirstEntry, entryY = row + kIntoFirstEntry;
+  const xh::Rgb before = pixel(entryX, entryY);
   xh::pressButton(display, 3);
   xh::releaseButton(display, 3);
   EXPECT_EQ(lineStarting("menu"), "menu in use");
-  ASSERT_NO_FATAL_FAILURE(
-      pointAt(kSliderX + kBesideKnob + kIntoFirstEntry, row + kIntoFirstEntry));
+  ASSERT_TRUE(
+      xh::waitUntil([&] { return !xh::near(pixel(entryX, entryY), before, 0); }, kTimeoutMs))
+      << "the menu does not show";
+  ASSERT_NO_FATAL_FAILURE(pointAt(entryX, entryY));
   xh::pressButton(display);
   xh::releaseButton(display);
   const std::vector<std::string> lines = xh::collectUntilQuiet(&app, kQuietMs, kTimeoutMs);
@@ -189,9 +201,8 @@ TEST_F(GlutHabits, AKeyPressedOverTheProgramAndReleasedOverTheSliderIsHeardRelea
     ASSERT_NO_FATAL_FAILURE(pointAt(kProgramX, kProgramY));
     xh::collectUntilQuiet(&app, kDrainQuietMs, kTimeoutMs);
     ASSERT_TRUE(xh::pressKey(display, key.keysym));
-    EXPECT_EQ(lineStarting(key.down),
-              std::string(key.down) + " " + std::to_string(kProgramX) + " " +
-                  std::to_string(kProgramY) + " own");
+    EXPECT_EQ(lineStarting(key.down), std::string(key.down) + " " + std::to_string(kProgramX) +
+                                          " " + std::to_string(kProgramY) + " own");
     ASSERT_NO_FATAL_FAILURE(pointAt(overX, overY));
     ASSERT_TRUE(xh::releaseKey(display, key.keysym));
     EXPECT_EQ(xh::collectUntilQuiet(&app, kQuietMs, kTimeoutMs),

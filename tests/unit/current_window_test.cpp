@@ -204,8 +204,8 @@ TEST_F(SliderHandler, LeavesTheWindowFreeglutMadeCurrentWhenTheParentIsQueuedFor
   sim::queueDestruction = true;
   glutDestroyWindow(parent);
   const int switches = sim::windowSwitches();
-  for (const auto handler : {+[] { _gluiEntry(GLUT_LEFT); }, +[] { _gluiPassive(5, 5); },
-                             +[] { _gluiDisplay(); }}) {
+  for (const auto handler :
+       {+[] { _gluiEntry(GLUT_LEFT); }, +[] { _gluiPassive(5, 5); }, +[] { _gluiDisplay(); }}) {
     glutSetWindow(strip);
     handler();
     EXPECT_EQ(sim::current(), strip);

@@ -153,8 +153,8 @@ TEST_F(Focus, TheFocusedSliderTakesTheKeysWhereverThePointerIs) {
 // ring shows, else to the slider under the pointer; over the program's own window they are its.
 struct RouteCase {
   const char* name;
-  int focusBy;  // 0: none; kTabKey: Tab, whose ring shows; 1: a press, which shows none
-  bool overSlider;  // the key typed over the column, else over the program's window
+  int focusBy;        // 0: none; kTabKey: Tab, whose ring shows; 1: a press, which shows none
+  bool overSlider;    // the key typed over the column, else over the program's window
   int strip, column;  // the knobs after Up
   int used;           // what gluiSpecial answered in the program's handler; -1: not called
 };
