@@ -26,5 +26,5 @@ echo "bench: N sliders and N bare subwindows on a private Xvfb" >&2
 build-bench/bench/x_slider_bench --out "$results/sliders.md" --data "$results/sliders.dat" \
   --chart slider_costs.png --cores "$(nproc)" --date "$date"
 mkdir -p docs
-gnuplot -e "data='$results/sliders.dat'; out='docs/slider_costs.png'" bench/sliders/slider_chart.gp
+gnuplot -e "data='$results/sliders.dat'; out='docs/slider_costs.png'" bench/sliders/chart.gp
 cat "$results/program.md" "$results/sliders.md" >docs/performance.md

@@ -16,7 +16,7 @@ mkdir -p "$root/docs"
 # capture PNG TITLE FIRST_FRAME_PREFIX PROGRAM: the first frame's line means the window is up;
 # x_capture then waits for the pixels to settle.
 capture() {
-  "$build/tests/e2e/x_capture" "$root/docs/$1" "$2" "$3" "$4"
+  "$build/tests/harness/x_capture" "$root/docs/$1" "$2" "$3" "$4"
   echo "wrote $root/docs/$1"
 }
 capture wavorin.png "Wavorin v4" "worldWidth = " "$build/plot_app/wavorin"

@@ -119,7 +119,7 @@ project_flags=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$tool
   -DCMAKE_PREFIX_PATH="$deps" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 # Its compile database lets scripts/lint.sh check the Windows files.
 cmake -S . -B "$out/shared" "${project_flags[@]}" -DBUILD_SHARED_LIBS=ON \
-  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DWAVORIN_SKIP_SUITES="header;e2e;random;stress;package" \
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DWAVORIN_SKIP_SUITES="header;harness;e2e;random;stress;package" \
   >/dev/null
 cmake --build "$out/shared" -j "$jobs"
 cmake -S . -B "$out/static" "${project_flags[@]}" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \

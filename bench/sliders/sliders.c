@@ -3,7 +3,7 @@
  *
  *   bench_sliders N
  *
- * The sliders stand in the grid of slider_grid.h, their heights relative to the window's, so that
+ * The sliders stand in the grid of grid.h, their heights relative to the window's, so that
  * every resize lays them all out again. The window's reshape handler times its gluiReshape call
  * and prints "layout NANOSECONDS", flushed at once; the window's display clears and swaps. The
  * sliders' callbacks do nothing: the benchmarks count frames and CPU, not the program's answers. */
@@ -14,7 +14,7 @@
 #include <time.h>
 
 #include "glui/glui.h"
-#include "slider_grid.h"
+#include "grid.h"
 
 /* Title that the benchmark driver finds the window by. */
 #define TITLE "glui sliders"

@@ -18,7 +18,7 @@
 #include <string.h>
 #include <time.h>
 
-#include "slider_grid.h"
+#include "grid.h"
 
 /* Title that the benchmark driver finds the window by. */
 #define TITLE "glui subwindows"

@@ -1,5 +1,5 @@
-// The soak's parts: its state, the rounds of pointer input it repeats (soak_rounds.cpp) and the
-// figures of the program's resident memory (soak_memory.cpp); soak.cpp runs them.
+// The soak's parts: its state, the rounds of pointer input it repeats (rounds.cpp) and the
+// figures of the program's resident memory (memory.cpp); soak.cpp runs them.
 #ifndef BENCH_SOAK_SOAK_H
 #define BENCH_SOAK_SOAK_H
 

@@ -9,7 +9,7 @@
 
 #include "random_model.h"
 #include "random_sequence.h"
-#include "tests/unit/fixture.h"
+#include "tests/unit/common/fixture.h"
 
 namespace random_sequence {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "random_sequence.h"
-#include "tests/unit/fixture.h"
+#include "tests/unit/common/fixture.h"
 
 namespace {
 

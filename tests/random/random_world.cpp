@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "random_sequence.h"
-#include "tests/unit/fixture.h"
+#include "tests/unit/common/fixture.h"
 
 namespace random_sequence {
 
