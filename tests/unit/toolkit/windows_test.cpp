@@ -77,9 +77,15 @@ TEST_F(TwoWindows, EachReshapeLaysOutOnlyItsOwnWindowsSliders) {
 // One reshape handler shared by every window, as GLUT programs write it: a window holding no
 // slider (a subwindow of the program's, another top-level window) moves none.
 TEST_F(TwoWindows, FromAWindowWithoutSlidersNoSliderMoves) {
-  const std::vector<int> sliders = {firstStrip, firstColumn, secondStrip, secondColumn};
-  std::vector<Placed> before;
-  for (const int slider : sliders) before.push_back(placed(slider));
+  const int sliders[] = {firstStrip, firstColumn, secondStrip, secondColumn};
+  // Where every slider is.
+  auto places = [&] {
+    std::vector<Placed> all;
+    all.reserve(sizeof sliders / sizeof sliders[0]);
+    for (const int slider : sliders) all.push_back(placed(slider));
+    return all;
+  };
+  const std::vector<Placed> before = places();
   const int view = glutCreateSubWindow(first, 0, 30, 60, 60);
   const int other = glutCreateWindow("no sliders");
   sim::window(first).sizeQueries = 0;
@@ -88,9 +94,7 @@ TEST_F(TwoWindows, FromAWindowWithoutSlidersNoSliderMoves) {
     glutSetWindow(window);
     const int switches = sim::windowSwitches();
     gluiReshape(60, 60);
-    std::vector<Placed> after;
-    for (const int slider : sliders) after.push_back(placed(slider));
-    EXPECT_EQ(after, before) << "reshaped from window " << window;
+    EXPECT_EQ(places(), before) << "reshaped from window " << window;
     EXPECT_EQ(sim::windowSwitches(), switches) << "no window made current";
   }
   EXPECT_EQ(sim::window(first).sizeQueries + sim::window(second).sizeQueries, 0);
