@@ -91,6 +91,9 @@ bool readLine(Process* process, int timeoutMs, std::string* line);
 // *lines when given. False if none matched within the timeout.
 bool waitForLine(Process* process, const std::function<bool(const std::string&)>& match,
                  int timeoutMs, std::vector<std::string>* lines = nullptr);
+// The next line that starts with `prefix`, the lines before it read and dropped; "" when none
+// comes within the timeout.
+std::string nextLineStarting(Process* process, const std::string& prefix, int timeoutMs);
 // Lines that arrive until the output has been quiet for `quietMs`, at most `maxMs` in all.
 std::vector<std::string> collectUntilQuiet(Process* process, int quietMs, int maxMs);
 // The next `count` lines, each awaited up to `timeoutMs`, then any more that arrive until the
