@@ -57,7 +57,7 @@ constexpr const char* kStructureName = "fgStructure";
 
 // freeglut's record of its windows, or none under a GLUT whose layout is not known.
 const StructureHead* windowRecords() {
-  GLUIwindowRecords& found = _gluiWindowRecords;
+  auto& found = _glui.windowRecords;
   if (found.looked) return static_cast<const StructureHead*>(found.records);
   found.looked = true;
   const void* symbol = _gluiExportedData(kStructureName);
@@ -84,8 +84,6 @@ bool holds(int ancestor, int window) {
 }
 
 }  // namespace
-
-GLUIwindowRecords _gluiWindowRecords = {false, nullptr};
 
 bool _gluiWindowQueued(int window, int parent) {
   const StructureHead* records = windowRecords();

@@ -5,51 +5,9 @@
 
 namespace glui_internal {
 
-// ---- colours ---------------------------------------------------------------------------------
-
-struct Shade {
-  float red, green, blue;
-};
-
-// The colours of a slider's picture.
-struct Palette {
-  Shade rimDark;     // the darkest rim, outermost ring of a raised rectangle's lower and right
-  Shade rimLight;    // the lightest rim, outermost ring of a raised rectangle's upper and left
-  Shade raisedFace;  // face of a raised rectangle: the knob
-  Shade sunkenFace;  // face of a sunken rectangle: the track
-  Shade gripLight;   // light line of each grip groove
-  Shade gripDark;    // dark line of each grip groove
-};
-
-// An enabled slider: reddish greys of strong contrast.
-constexpr Palette kEnabled = {{0.275f, 0.2f, 0.2f}, {0.875f, 0.8f, 0.8f}, {0.575f, 0.5f, 0.5f},
-                              {0.475f, 0.3f, 0.3f}, {0.975f, 0.9f, 0.9f}, {0.175f, 0.1f, 0.1f}};
-// A disabled slider: the same shapes in flat greys of weak contrast, never lit.
-constexpr Palette kDisabled = {{0.55f, 0.55f, 0.55f}, {0.85f, 0.85f, 0.85f}, {0.75f, 0.75f, 0.75f},
-                               {0.65f, 0.65f, 0.65f}, {0.85f, 0.85f, 0.85f}, {0.55f, 0.55f, 0.55f}};
-// Each ring inward steps this much from the rim's extreme toward the middle.
-constexpr float kRingStep = 1.0f / 15.0f;
-// Rings of a bevel, outermost first.
-constexpr int kRings = kBevel;
-// Added to a lit rectangle's face and to its lower and right rings.
-constexpr float kLitBoost = 0.15f;
-// The focus ring, over the track's rim along all four sides of the slider: a strong blue.
-constexpr Shade kFocusRing = {0.2f, 0.45f, 1.0f};
-// Width in pixels (at scale 1) of the focus ring: the outer two of the rim's three rings.
-constexpr int kFocusRingWidth = 2;
-
-// ---- grip geometry ---------------------------------------------------------------------------
-
-// Offsets from the knob position of the three grooves' first lines.
-constexpr int kGripOffsets[] = {-3, 0, 3};
-// Inset of the grip lines from the track's long sides.
-constexpr int kGripInset = 5;
-// Width in pixels of a line of the picture: a rim's ring, a grip line.
-constexpr int kLineWidth = 1;
-
 // ---- bevel -----------------------------------------------------------------------------------
 
-static Shade brighter(Shade shade, float amount) {
+static GLUIshade brighter(GLUIshade shade, float amount) {
   return {shade.red + amount, shade.green + amount, shade.blue + amount};
 }
 
@@ -67,7 +25,7 @@ static GLubyte channel(float component) {
 
 // Given in bytes, a colour reaches the pixels as it is, wherever the driver interpolates it
 // across a batch of differently coloured quads.
-static void setColour(Shade shade) {
+static void setColour(GLUIshade shade) {
   glColor3ub(channel(shade.red), channel(shade.green), channel(shade.blue));
 }
 
@@ -104,39 +62,35 @@ static void columnLeft(int x, int y1, int y2, int line) {
   quad(x - line, y1, x, y2);
 }
 
-// A bevelled rectangle in `palette` at `scale`: each ring and the face's inset `scale` times as
-// wide as at scale 1, so a rectangle of s times the sides at s times the place draws the scale-1
-// rectangle enlarged s times.
-static void emboss(const Palette& palette, int scale, int raised, int lit, int x, int y, int width,
-                   int height) {
-  const float boost = lit ? kLitBoost : 0.0f;
-  const int line = _gluiScaled(kLineWidth, scale);
+// A bevelled rectangle in `palette` in the style's sizes: each ring and the face's inset s times as
+// wide at scale s as at scale 1, so a rectangle of s times the sides at s times the place draws
+// the scale-1 rectangle enlarged s times.
+static void emboss(const GLUIstyle& style, const GLUIpalette& palette, int raised, int lit, int x,
+                   int y, int width, int height) {
+  const float boost = lit ? style.litBoost : 0.0f;
+  const int line = style.line;
 
   glBegin(GL_QUADS);
   // The lower and right edges of each ring, outermost first, then the upper and left edges.
-  for (int i = 0; i < kRings; ++i) {
-    const float c = static_cast<float>(i) * kRingStep;
+  for (int i = 0; i < style.rings; ++i) {
+    const float c = static_cast<float>(i) * style.ringStep;
     const int in = i * line;
     setColour(raised ? brighter(palette.rimDark, c + boost)
                      : brighter(palette.rimLight, -(c + boost)));
     rowBelow(y + in, x + in + line, x + width - in - line, line);
     columnLeft(x + width - in - line, y + in, y + height - in, line);
   }
-  for (int i = 0; i < kRings; ++i) {
-    const float c = static_cast<float>(i) * kRingStep;
+  for (int i = 0; i < style.rings; ++i) {
+    const float c = static_cast<float>(i) * style.ringStep;
     const int in = i * line;
     setColour(raised ? brighter(palette.rimLight, -c) : brighter(palette.rimDark, c));
     columnLeft(x + in, y + in, y + height - in - line, line);
     rowBelow(y + height - in - line, x + in, x + width - in - line, line);
   }
   setColour(brighter(raised ? palette.raisedFace : palette.sunkenFace, boost));
-  const int inset = _gluiScaled(kBevel, scale);
+  const int inset = style.bevel;
   quad(x + inset, y + inset, x + width - inset, y + height - inset);
   glEnd();
-}
-
-void _gluiEmboss(int raised, int lit, int x, int y, int width, int height) {
-  emboss(kEnabled, kSmallestScale, raised, lit, x, y, width, height);
 }
 
 // ---- display ---------------------------------------------------------------------------------
@@ -147,13 +101,14 @@ static int thickness(int requested, int placed) {
 }
 
 // The grooves' lines of one colour, each `shift` pixels from its groove's first line, across the
-// knob between the long sides' insets, at `scale`; within a batch of quads.
-static void gripLines(bool horizontal, int knob, int across, Shade shade, int shift, int scale) {
-  const int line = _gluiScaled(kLineWidth, scale);
-  const int inset = _gluiScaled(kGripInset, scale);
+// knob between the long sides' insets; within a batch of quads.
+static void gripLines(const GLUIstyle& style, bool horizontal, int knob, int across,
+                      GLUIshade shade, int shift) {
+  const int line = style.line;
+  const int inset = style.gripInset;
   setColour(shade);
-  for (int offset : kGripOffsets) {
-    const int along = knob + _gluiScaled(offset, scale) + shift;
+  for (int offset : style.gripOffsets) {
+    const int along = knob + offset + shift;
     if (horizontal) {
       columnLeft(along, inset, across - inset, line);
     } else {
@@ -162,10 +117,10 @@ static void gripLines(bool horizontal, int knob, int across, Shade shade, int sh
   }
 }
 
-// The focus ring over the rim of a track of width x height pixels, at `scale`.
-static void focusRing(int width, int height, int scale) {
-  const int ring = _gluiScaled(kFocusRingWidth, scale);
-  setColour(kFocusRing);
+// The focus ring over the rim of a track of width x height pixels.
+static void focusRing(const GLUIstyle& style, int width, int height) {
+  const int ring = style.focusRing;
+  setColour(style.focus);
   glBegin(GL_QUADS);
   quad(0, 0, width, ring);
   quad(0, height - ring, width, height);
@@ -174,32 +129,37 @@ static void focusRing(int width, int height, int scale) {
   glEnd();
 }
 
+// The slider's colours: the one place a slider's palette is chosen.
+static const GLUIpalette& paletteOf(const GLUIslider* slider, const GLUIstyle& style) {
+  return slider->disabled ? style.disabled : style.enabled;
+}
+
 void _gluiDrawSlider(const GLUIslider* slider) {
-  const int scale = _gluiScaleNow();
-  const Palette& palette = slider->disabled ? kDisabled : kEnabled;
+  const GLUIstyle& style = _gluiStyle();
+  const GLUIpalette& palette = paletteOf(slider, style);
   const int lit = slider->disabled ? 0 : slider->lit;
   const bool ring = slider->ring && slider->focused && !slider->disabled;
-  const int bevel = _gluiScaled(kBevel, scale);
-  const int knobStart = slider->knob - _gluiScaled(kKnobBefore, scale);
-  const int knobLength = _gluiScaled(kKnobLength, scale);
-  const int line = _gluiScaled(kLineWidth, scale);
+  const int bevel = style.bevel;
+  const GLUIknob knob = _gluiKnobOf(slider, style);
+  const int knobStart = slider->knob - knob.before;
+  const int line = style.line;
   if (slider->type == GLUI_HORIZONTAL) {
     const int across = thickness(slider->win_h, slider->placed_h);
-    emboss(palette, scale, 0, 0, 0, 0, slider->length, across);
-    if (ring) focusRing(slider->length, across, scale);
-    emboss(palette, scale, 1, lit, knobStart, bevel, knobLength, across - 2 * bevel);
+    emboss(style, palette, 0, 0, 0, 0, slider->length, across);
+    if (ring) focusRing(style, slider->length, across);
+    emboss(style, palette, 1, lit, knobStart, bevel, knob.length, across - 2 * bevel);
     glBegin(GL_QUADS);
-    gripLines(true, slider->knob, across, palette.gripLight, line, scale);
-    gripLines(true, slider->knob, across, palette.gripDark, 0, scale);
+    gripLines(style, true, slider->knob, across, palette.gripLight, line);
+    gripLines(style, true, slider->knob, across, palette.gripDark, 0);
     glEnd();
   } else {
     const int across = thickness(slider->win_w, slider->placed_w);
-    emboss(palette, scale, 0, 0, 0, 0, across, slider->length);
-    if (ring) focusRing(across, slider->length, scale);
-    emboss(palette, scale, 1, lit, bevel, knobStart, across - 2 * bevel, knobLength);
+    emboss(style, palette, 0, 0, 0, 0, across, slider->length);
+    if (ring) focusRing(style, across, slider->length);
+    emboss(style, palette, 1, lit, bevel, knobStart, across - 2 * bevel, knob.length);
     glBegin(GL_QUADS);
-    gripLines(false, slider->knob, across, palette.gripDark, line, scale);
-    gripLines(false, slider->knob, across, palette.gripLight, 0, scale);
+    gripLines(style, false, slider->knob, across, palette.gripDark, line);
+    gripLines(style, false, slider->knob, across, palette.gripLight, 0);
     glEnd();
   }
 }

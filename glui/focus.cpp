@@ -29,7 +29,7 @@ int _gluiSliderTop(GLUIslider* slider) {
 }
 
 GLUIslider* _gluiFocusIn(int top) {
-  for (GLUIslider* slider = _gluiSliders; slider; slider = slider->next) {
+  for (GLUIslider* slider = _glui.sliders; slider; slider = slider->next) {
     if (slider->focused && _gluiSliderTop(slider) == top) return slider;
   }
   return nullptr;
@@ -60,7 +60,7 @@ void _gluiFocus(GLUIslider* slider, bool shown) {
 }
 
 void _gluiHideRings() {
-  for (GLUIslider* slider = _gluiSliders; slider; slider = slider->next) showRing(slider, false);
+  for (GLUIslider* slider = _glui.sliders; slider; slider = slider->next) showRing(slider, false);
 }
 
 int _gluiTabDirection(unsigned char key, int modifiers) {
@@ -80,7 +80,7 @@ bool _gluiTab(int top, int direction) {
   const GLUIslider* focused = _gluiFocusIn(top);
   GLUIslider* first = nullptr;  // the least rank: where the focus wraps to
   GLUIslider* next = nullptr;   // the least rank above the focused slider's
-  for (GLUIslider* slider = _gluiSliders; slider; slider = slider->next) {
+  for (GLUIslider* slider = _glui.sliders; slider; slider = slider->next) {
     if (slider->disabled || _gluiSliderTop(slider) != top) continue;
     const unsigned long long at = rank(slider, direction);
     if (!first || at < rank(first, direction)) first = slider;

@@ -1,5 +1,5 @@
-// Private to glui/: the registry, the knob arithmetic and the window handlers. The names keep the
-// toolkit's leading underscore, so they live in a namespace of their own.
+// Private to glui/: the records, the toolkit's state and the calls its files share. The names keep
+// the toolkit's leading underscore, so they live in a namespace of their own.
 #ifndef GLUI_GLUI_INTERNAL_H
 #define GLUI_GLUI_INTERNAL_H
 
@@ -47,92 +47,113 @@ struct GLUIslider {
 
 namespace glui_internal {
 
-// ---- constants -------------------------------------------------------------------------------
+// ---- the style: every size and colour of a slider at the scale -------------------------------
 
-// Width in pixels of a bevel: the track's rim, and the knob's inset from the track's long sides.
-constexpr int kBevel = 3;
-// Pixels of the knob before its position, along the track; also the hot zone's reach each side.
-constexpr int kKnobBefore = 20;
-// Pixels of the knob from its position on, along the track.
-constexpr int kKnobAfter = 23;
-// Length in pixels of the drawn knob along the track.
-constexpr int kKnobLength = kKnobBefore + kKnobAfter;
-// Lowest knob position: the knob's start touches the rim at the track's start.
-constexpr int kKnobMin = kBevel + kKnobBefore;
-// Pixels between the highest knob position and the track's end.
-constexpr int kKnobEndGap = kKnobAfter + kBevel;
-// Track length that leaves the knob no travel.
-constexpr int kNoTravelLength = kKnobMin + kKnobEndGap;
-// A page moves the knob by the track's length over this.
-constexpr double kPagesPerTrack = 25.0;
-// Pixels at the track's end where a drag stops following the pointer.
-constexpr int kDragEndMargin = 6;
-// First pixel along the track where a drag follows the pointer, at scale 1: the hot zone's start
-// edge, one past the rim (which scales; the one pixel past it does not).
-constexpr int kDragZoneStart = kBevel + 1;
-// Pixels from the hot zone's last pixel, its end edge, to the track's end, at scale 1: one more
-// than the end's margin.
-constexpr int kDragZoneEndGap = kDragEndMargin + 1;
-// Delay in milliseconds from a press beside the knob to its first repeated page.
-constexpr unsigned kRepeatDelayMs = 500;
-// Delay in milliseconds between repeated pages while the button stays down.
-constexpr unsigned kRepeatIntervalMs = 20;
-// Buttons GLUT reports for the wheel's notches, each as a press and a release.
-constexpr int kWheelUp = 3;
-constexpr int kWheelDown = 4;
-constexpr int kWheelLeft = 5;
-constexpr int kWheelRight = 6;
-// Pixels an arrow key moves the knob.
-constexpr int kKeyStep = 1;
-// The scales a program or GLUI_SCALE can ask for, and the scale when neither does.
-constexpr int kSmallestScale = 1;
-constexpr int kLargestScale = 4;
-// The key GLUT reports for Tab.
-constexpr unsigned char kTabKey = 9;
+// A colour, each component from 0 to 1.
+struct GLUIshade {
+  float red, green, blue;
+};
 
-// ---- toolkit-wide state ----------------------------------------------------------------------
+// The colours of a slider's picture, the bevels' rings made from the rims.
+struct GLUIpalette {
+  GLUIshade rimDark;     // the darkest rim, outermost ring of a raised rectangle's lower and right
+  GLUIshade rimLight;    // the lightest rim, outermost ring of a raised rectangle's upper and left
+  GLUIshade raisedFace;  // face of a raised rectangle: the knob
+  GLUIshade sunkenFace;  // face of a sunken rectangle: the track
+  GLUIshade gripLight;   // light line of each grip groove
+  GLUIshade gripDark;    // dark line of each grip groove
+};
 
-extern GLUIslider* _gluiSliders;  // registry head, the newest slider
-extern GLUIslider* _gluiGone;     // removed sliders whose windows freeglut has yet to destroy
-extern GLUIslider* _gluiHit;      // the slider whose knob is being dragged, or none
-extern int _gluiX;                // drag anchor of a horizontal slider, drawing coordinates
-extern int _gluiY;                // drag anchor of a vertical slider, drawing coordinates
-extern int _gluiMouseDown;        // paging direction of the held button: -1, 0 or +1
-extern GLUIslider* _gluiPaged;    // the slider the held button pages, or none
-extern int _gluiPresses;          // presses so far, wrapping; a repeat timer carries its own
-// Where a drag would put a stepped slider's knob, unsnapped: in 1 / steps of a pixel from the
-// lowest knob position, with the travel and the steps it was measured in.
+// The knob along the track, in pixels at the scale.
+struct GLUIknob {
+  int before, length;  // pixels from the knob's start to its position; the knob's length
+};
+
+// Grooves of the knob's grip.
+constexpr int kGripGrooves = 3;
+
+// Every size the sliders draw or measure, in pixels at the scale, and their colours: made when the
+// scale changes.
+struct GLUIstyle {
+  int line;                       // a line of the picture: a bevel's ring, a grip line
+  int rings;                      // rings of a bevel, each `line` wide
+  int bevel;                      // the track's rim, and the knob's inset from its long sides
+  GLUIknob knob;                  // the fixed knob, the length every slider's knob has today
+  int gripOffsets[kGripGrooves];  // each groove's first line from the knob position
+  int gripInset;                  // the grip lines' inset from the track's long sides
+  int focusRing;                  // width of the focus ring over the rim
+  int hotReach;                   // the hot zone's reach each side of the knob position
+  int dragStart;                  // first pixel along the track where a drag follows the pointer
+  int dragEndGap;                 // pixels from the drag's last such pixel to the track's end
+  int keyStep;                    // pixels an arrow key moves the knob
+  GLUIpalette enabled;            // an enabled slider's colours
+  GLUIpalette disabled;           // a disabled slider's: flat greys, never lit
+  float ringStep;                 // each ring inward steps this much from its rim's colour
+  float litBoost;                 // added to a lit rectangle's face and lower and right rings
+  GLUIshade focus;                // the focus ring's colour
+};
+
+// The style at `scale`, 1 to 4: each size its scale-1 size times the scale.
+GLUIstyle _gluiStyleAt(int scale);
+
+// ---- the toolkit's state ---------------------------------------------------------------------
+
+// Where a stepped drag has taken the knob, unsnapped: `offset` in 1 / steps of a pixel from the
+// lowest position, measured on `travel` pixels in `steps` steps.
 struct GLUIplace {
-  long long offset;
-  long long travel;
+  long long offset, travel;
   int steps;
 };
-extern GLUIplace _gluiPlace;
-// freeglut's record of its windows, as the destroy check looks it up once: none under a GLUT whose
-// layout it does not know.
-struct GLUIwindowRecords {
-  bool looked;
-  const void* records;
+
+// The button held on a slider: its drag of the knob or its paging beside it.
+struct GLUIpress {
+  GLUIslider* dragged;   // the slider whose knob is being dragged, or none
+  int anchorX, anchorY;  // drag anchor of a horizontal, of a vertical slider, drawing coordinates
+  GLUIplace place;       // a stepped slider's drag, where the pointer has taken its knob
+  GLUIslider* paged;     // the slider the held button pages, or none
+  int direction;         // paging direction of the held button: -1, 0 or +1
+  int presses;           // presses so far, wrapping; a repeat timer carries its press's number
 };
-extern GLUIwindowRecords _gluiWindowRecords;
-// The application's handlers for keys the sliders do not use, and for releases, or none.
-extern void (*_gluiKeyboardHandler)(unsigned char key, int x, int y);
-extern void (*_gluiSpecialHandler)(int key, int x, int y);
-extern void (*_gluiKeyboardUpHandler)(unsigned char key, int x, int y);
-extern void (*_gluiSpecialUpHandler)(int key, int x, int y);
-extern int _gluiScale;                   // every slider's scale, 1 to 4; 0 until first needed
-extern unsigned long long _gluiCreated;  // sliders created so far, numbering each new one
 
-// ---- scale -----------------------------------------------------------------------------------
+// Everything the toolkit holds between calls. Zeroed, it is the state a process starts in.
+struct GLUIstate {
+  GLUIslider* sliders;  // registry head, the newest slider
+  GLUIslider* gone;     // removed sliders whose windows freeglut has yet to destroy
+  GLUIpress press;      // the press in progress
+  // The application's handlers for keys the sliders do not use, and for releases, or none.
+  void (*keyboard)(unsigned char key, int x, int y);
+  void (*special)(int key, int x, int y);
+  void (*keyboardUp)(unsigned char key, int x, int y);
+  void (*specialUp)(int key, int x, int y);
+  int scale;                   // every slider's scale, 1 to 4; 0 until first needed
+  GLUIstyle style;             // the style at `scale`, once it is known
+  unsigned long long created;  // sliders created so far, numbering each new one
+  // freeglut's record of its windows, looked up once: none under a GLUT of an unknown layout.
+  struct {
+    bool looked;
+    const void* records;
+  } windowRecords;
+};
+extern GLUIstate _glui;
 
-// A size given in pixels at scale 1, at `scale`.
-constexpr int _gluiScaled(int pixels, int scale) {
-  return pixels * scale;
+// Takes GLUI_SCALE's scale, or the default, and makes its style.
+void _gluiFirstScale();
+// The style now, at gluiSetScale's scale, else GLUI_SCALE's, read the first time it is needed.
+inline const GLUIstyle& _gluiStyle() {
+  if (_glui.scale == 0) _gluiFirstScale();
+  return _glui.style;
 }
-// The scale now: set by gluiSetScale, else read from GLUI_SCALE the first time it is needed.
-int _gluiScaleNow();
-// The scale a GLUI_SCALE value names, 1 to 4; 0 for any other text.
-int _gluiScaleFromText(const char* text);
+
+// ---- what GLUT reports, the repeat and the page, which the tests follow too ------------------
+
+// Buttons GLUT reports for the wheel's notches, each as a press and a release.
+enum { kWheelUp = 3, kWheelDown = 4, kWheelLeft = 5, kWheelRight = 6 };
+// The key GLUT reports for Tab.
+constexpr unsigned char kTabKey = 9;
+// Delay in milliseconds between repeated pages while the button stays down.
+constexpr unsigned kRepeatIntervalMs = 20;
+// A page moves the knob by the track's length over this; a stepped slider that share of its steps.
+constexpr double kPagesPerTrack = 25.0;
 
 // ---- registry --------------------------------------------------------------------------------
 
@@ -140,18 +161,16 @@ int _gluiScaleFromText(const char* text);
 GLUIslider* _gluiCurrentSlider();
 // The slider whose subwindow is `window`, or none, silently.
 GLUIslider* _glutSliderFromWindow(int window);
-// Close handler of every slider window: the window system is destroying it, with its parent or
-// at the program's own request, so the toolkit forgets the slider (once removed, it finds none,
-// or frees a removed slider's record kept until then).
+// Close handler of every slider window: the window system is destroying it, so the toolkit
+// forgets the slider (or frees a removed slider's record kept until then).
 void _gluiClose();
 // True when freeglut has `window`, its `parent` or a window holding them queued for destruction
 // already: its glutDestroyWindow only queues, until the end of the event loop's pass.
 bool _gluiWindowQueued(int window, int parent);
-// The address of a data symbol the program or a library it loaded exports, or none: the
-// platform's lookup, in symbols_posix.cpp or symbols_windows.cpp.
+// A data symbol the program or a library it loaded exports, or none: the platform's lookup.
 const void* _gluiExportedData(const char* name);
 
-// ---- window and placement -------------------------------------------------------------------
+// ---- window and placement --------------------------------------------------------------------
 
 // Where the layout puts a slider's window, and its track's length along the slider's axis.
 struct Placement {
@@ -168,27 +187,26 @@ int _gluiParentSide(int side);
 // size; sides relative when negative, on the `sides` size (both clamped parent sides).
 Placement _gluiPlacement(const GLUIslider* slider, int positionsWidth, int positionsHeight,
                          int sidesWidth, int sidesHeight);
-// Takes a placement into the record: the placed fields, the track and the knob at the kept
-// fraction. Moves no window.
+// Takes a placement into the record, the knob at the kept fraction; moves no window.
 void _gluiTakePlacement(GLUIslider* slider, const Placement& placement);
-// Puts the knob where the slider's kept fraction (or step) says, on the track as it now is.
-void _gluiPlaceKnob(GLUIslider* slider);
 // A new subwindow of `parent` with a GL context the slider's drawing works in, whatever the
 // program asked for its own windows; their settings stay as they were. 0 when the parent names no
 // window or no such context can be had (said on standard error); the new window is current.
 int _gluiCreateSliderWindow(int parent, int x, int y, int width, int height);
 
-// ---- knob arithmetic -------------------------------------------------------------------------
+// ---- the knob: pure arithmetic in pixels at the scale, then a slider's knob -------------------
 
-// A fraction within [0, 1]: outside it the nearer end, NaN as 0, never a negative zero.
-float _gluiClampFraction(float percent);
-// The lowest knob position on a track at `scale`, 23 pixels at scale 1.
-int _gluiLowestKnob(int scale);
-// The highest knob position on a track `length` pixels long at `scale`: length - 26 at scale 1.
-long long _gluiHighestKnob(int length, int scale);
-// The knob's travel on a track `length` pixels long at `scale`; 0 or less leaves it none.
-long long _gluiTravel(int length, int scale);
-// Keeps the knob within [23, length - 26] (at scale 1), the upper bound winning on short tracks.
+// The lowest knob position: the knob's start touches the rim at the track's start.
+int _gluiLowestKnob(const GLUIknob& knob, const GLUIstyle& style);
+// The highest knob position on a track `length` pixels long: the knob's end touches the far rim.
+long long _gluiHighestKnob(int length, const GLUIknob& knob, const GLUIstyle& style);
+// The knob's travel on a track `length` pixels long; 0 or less leaves it none.
+long long _gluiTravel(int length, const GLUIknob& knob, const GLUIstyle& style);
+// The knob position a page on from `position` toward the start (-1) or the end (+1), unheld.
+int _gluiPagedPosition(int position, int length, int direction);
+// The slider's knob in `style`: the one place its length is read from.
+GLUIknob _gluiKnobOf(const GLUIslider* slider, const GLUIstyle& style);
+// Keeps the knob within [lowest, highest], the upper bound winning on short tracks.
 void _gluiConstrainKnob(GLUIslider* slider);
 // The knob's fraction: finite, within [0, 1], and 0 on a track with no travel.
 float _gluiKnobPercent(const GLUIslider* slider);
@@ -196,49 +214,45 @@ float _gluiKnobPercent(const GLUIslider* slider);
 int _gluiKnobPosition(const GLUIslider* slider, float percent);
 // 0 when p (x, or y of a vertical slider) lies within the knob's hot zone; -1 before it, +1 after.
 int _gluiHitKnob(const GLUIslider* slider, int x, int y);
-// Rewrites a pointer y (from the top, downward) as a drawing y (from the bottom, upward); for a
-// relative height it reads the parent's, which it leaves current.
-void _gluiConvertY(const GLUIslider* slider, int* y);
-// Moves the knob one page toward the start (direction -1) or the end (+1), constrained; a stepped
-// slider's page is in whole steps.
-void _gluiPageKnob(GLUIslider* slider, int direction);
-// After a user's event: keeps the knob's fraction when the knob moved (the fraction held when it
-// did not), redraws the slider and calls its callback (gluiChangeFunc's, else the creation's)
-// with the parent current; a stepped slider calls it only when its fraction changed. The callback
-// may remove the slider: touch it no more afterwards.
-void _gluiReportChange(GLUIslider* slider);
 
-// ---- steps -----------------------------------------------------------------------------------
+// ---- steps: a stepped slider's knob ----------------------------------------------------------
 
-// The step k nearest a fraction, among 0 ... steps (steps >= 1); ties go toward the start.
-int _gluiNearestStep(float percent, int steps);
-// The step nearest an offset from the lowest knob position, given in 1 / steps of a pixel along
-// `travel` pixels; ties go toward the start; 0 when there is no travel.
-int _gluiStepAtOffset(long long offset, long long travel, int steps);
-// Pixels from the lowest knob position to step k's knob: k / steps of the travel, rounded.
-long long _gluiStepOffset(int step, long long travel, int steps);
 // The steps a page moves: a page's share of the steps, rounded, and at least one.
 int _gluiPageSteps(int steps);
-// The fraction of step k: exactly (float)k / (float)steps.
-float _gluiStepFraction(int step, int steps);
-// Keeps `percent` as the slider's fraction: within [0, 1], and on a stepped slider at the nearest
-// step. The knob stays where it was.
-void _gluiKeepFraction(GLUIslider* slider, float percent);
 // Puts a stepped slider's knob at its step, constrained.
 void _gluiPlaceStepKnob(GLUIslider* slider);
 // Moves a stepped slider `count` steps on (negative: back), held within 0 ... steps.
 void _gluiMoveSteps(GLUIslider* slider, long long count);
 // Starts a drag of a stepped slider from the place of its step.
 void _gluiStartStepDrag(const GLUIslider* slider);
-// Moves the drag's unsnapped place `pixels` on (negative: back), within the travel, and puts the
-// knob at the step nearest it.
+// Moves the drag's unsnapped place `pixels` on within the travel; the knob at the nearest step.
 void _gluiDragSteps(GLUIslider* slider, long long pixels);
+
+// ---- the value: a continuous or a stepped slider's fraction ----------------------------------
+
+// A fraction within [0, 1]: outside it the nearer end, NaN as 0, never a negative zero.
+float _gluiClampFraction(float percent);
+// Puts the knob where the slider's kept fraction (or step) says, on the track as it now is.
+void _gluiPlaceKnob(GLUIslider* slider);
+// A user's move of the knob: an arrow's step, a page, to an end, or a wheel's notch.
+enum GLUImove { kArrowMove, kPageMove, kEndMove, kNotchMove };
+// Moves the knob by `move` toward the start (-1) or the end (+1), held on the track; in steps.
+void _gluiMoveKnob(GLUIslider* slider, GLUImove move, int direction);
+// Starts a drag of the slider's knob.
+void _gluiStartDrag(GLUIslider* slider);
+// Moves a dragged knob `pixels` along the track (negative: back), before it is constrained.
+void _gluiDragKnob(GLUIslider* slider, int pixels);
+// True while the knob stands strictly between the track's ends.
+bool _gluiInside(const GLUIslider* slider);
+// After a user's event: keeps the knob's fraction when it moved, redraws and calls the callback
+// (gluiChangeFunc's, else the creation's) with the parent current; a stepped slider only for a
+// new step. The callback may remove the slider: touch it no more afterwards.
+void _gluiReportChange(GLUIslider* slider);
+// At the release that ends a press of `slider`: its release callback, with the parent current.
+void _gluiReportRelease(GLUIslider* slider);
 
 // ---- drawing ---------------------------------------------------------------------------------
 
-// A bevelled rectangle with its lower-left corner at (x, y): raised or sunken, lit or not; in the
-// enabled palette, at scale 1.
-void _gluiEmboss(int raised, int lit, int x, int y, int width, int height);
 // The slider's picture, track, knob and grip, for its window as placed (the frame's projection
 // in place: pixel coordinates from the window's lower-left corner).
 void _gluiDrawSlider(const GLUIslider* slider);
@@ -262,34 +276,32 @@ void _gluiPassive(int x, int y);
 void _gluiEntry(int state);
 // Auto-repeat tick; `value` is the number of the press that armed it: a later press ends it.
 void _gluiTimer(int value);
+// Rewrites a pointer y (from the top, downward) as a drawing y (from the bottom, upward); for a
+// relative height it reads the parent's, which it leaves current.
+void _gluiConvertY(const GLUIslider* slider, int* y);
 
 // ---- keys ------------------------------------------------------------------------------------
 
-// Keyboard handler of every slider window: Tab moves the focus; the other keys go on to the
-// application's handler.
+// Keyboard handler of every slider window: Tab moves the focus; other keys go on to the program.
 void _gluiKeyboard(unsigned char key, int x, int y);
-// Special-key handler: the arrows, Page Up and Down, Home and End move the focused slider while
-// its ring shows, else this one; others go on.
+// Special-key handler: slider keys move the focused slider while its ring shows, else this one;
+// others go on.
 void _gluiSpecial(int key, int x, int y);
-// Key-release handlers of every slider window: every release goes on to the application's.
+// Key-release handlers of every slider window: every release goes on to the program.
 void _gluiKeyboardUp(unsigned char key, int x, int y);
 void _gluiSpecialUp(int key, int x, int y);
 // The focused slider of top-level window `top` while its ring shows, or none.
 GLUIslider* _gluiShownFocusIn(int top);
-// Moves the knob for a slider key and reports it; false for a key a slider does not use.
-bool _gluiSliderKey(GLUIslider* slider, int key);
 
 // ---- focus -----------------------------------------------------------------------------------
 
-// The top-level window holding `window` (itself for a top-level window), found once per slider.
-// Leaves the current window as it was.
+// The top-level window holding `window` (itself when top-level); the current window stays.
 int _gluiTopWindow(int window);
 // The top-level window holding the slider.
 int _gluiSliderTop(GLUIslider* slider);
 // The focused slider of top-level window `top`, or none.
 GLUIslider* _gluiFocusIn(int top);
-// Gives the slider its top-level window's focus, taking it from the slider that had it; `shown`
-// says whether the focus ring shows.
+// Gives the slider its top-level window's focus, from the one that had it; `shown`: the ring.
 void _gluiFocus(GLUIslider* slider, bool shown);
 // Takes the focus from the slider, and its ring.
 void _gluiUnfocus(GLUIslider* slider);
@@ -297,8 +309,8 @@ void _gluiUnfocus(GLUIslider* slider);
 void _gluiHideRings();
 // Tab's direction for a key with the modifiers held: +1 for Tab, -1 for Shift+Tab, 0 otherwise.
 int _gluiTabDirection(unsigned char key, int modifiers);
-// Moves the focus of top-level window `top` to the next enabled slider in creation order
-// (direction +1) or the one before (-1), wrapping; false when it holds no enabled slider.
+// Moves `top`'s focus to the next enabled slider in creation order (+1) or the one before (-1),
+// wrapping; false when it holds no enabled slider.
 bool _gluiTab(int top, int direction);
 
 }  // namespace glui_internal

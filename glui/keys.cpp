@@ -36,87 +36,38 @@ void _gluiKeyboard(unsigned char key, int x, int y) {
     _gluiEndInParent(slider);
     return;
   }
-  handOn(slider, _gluiKeyboardHandler, key, x, y);
+  handOn(slider, _glui.keyboard, key, x, y);
 }
 
 void _gluiKeyboardUp(unsigned char key, int x, int y) {
-  if (const GLUIslider* slider = _gluiCurrentSlider())
-    handOn(slider, _gluiKeyboardUpHandler, key, x, y);
+  if (const GLUIslider* slider = _gluiCurrentSlider()) handOn(slider, _glui.keyboardUp, key, x, y);
 }
 
 void _gluiSpecialUp(int key, int x, int y) {
-  if (const GLUIslider* slider = _gluiCurrentSlider())
-    handOn(slider, _gluiSpecialUpHandler, key, x, y);
+  if (const GLUIslider* slider = _gluiCurrentSlider()) handOn(slider, _glui.specialUp, key, x, y);
 }
 
-// Moves a stepped slider for a slider key and returns true: an arrow one step, a Page key a
-// page of steps, Home and End to the ends; false for a key the slider does not use.
-static bool stepForKey(GLUIslider* slider, int key) {
-  long long count = 0;
-  switch (key) {
-    case GLUT_KEY_LEFT:
-    case GLUT_KEY_DOWN:
-      count = -1;
-      break;
-    case GLUT_KEY_RIGHT:
-    case GLUT_KEY_UP:
-      count = 1;
-      break;
-    case GLUT_KEY_PAGE_DOWN:
-      count = -_gluiPageSteps(slider->steps);
-      break;
-    case GLUT_KEY_PAGE_UP:
-      count = _gluiPageSteps(slider->steps);
-      break;
-    case GLUT_KEY_HOME:
-      count = -static_cast<long long>(slider->steps);
-      break;
-    case GLUT_KEY_END:
-      count = slider->steps;
-      break;
-    default:
-      return false;
+// The slider keys and the move each makes, toward the start (-1) or the end (+1).
+struct KeyMove {
+  int key;
+  GLUImove move;
+  int direction;
+};
+constexpr KeyMove kKeyMoves[] = {
+    {GLUT_KEY_LEFT, kArrowMove, -1},     {GLUT_KEY_DOWN, kArrowMove, -1},
+    {GLUT_KEY_RIGHT, kArrowMove, 1},     {GLUT_KEY_UP, kArrowMove, 1},
+    {GLUT_KEY_PAGE_DOWN, kPageMove, -1}, {GLUT_KEY_PAGE_UP, kPageMove, 1},
+    {GLUT_KEY_HOME, kEndMove, -1},       {GLUT_KEY_END, kEndMove, 1}};
+
+// Moves the knob for a slider key and reports it; false for a key a slider does not use.
+static bool sliderKey(GLUIslider* slider, int key) {
+  for (const KeyMove& keyMove : kKeyMoves) {
+    if (keyMove.key != key) continue;
+    _gluiMoveKnob(slider, keyMove.move, keyMove.direction);
+    _gluiReportChange(slider);
+    return true;
   }
-  _gluiMoveSteps(slider, count);
-  return true;
-}
-
-// Moves the knob for a slider key and returns true; false for a key the slider does not use.
-static bool moveForKey(GLUIslider* slider, int key) {
-  if (slider->steps > 0) return stepForKey(slider, key);
-  const int scale = _gluiScaleNow();
-  switch (key) {
-    case GLUT_KEY_LEFT:
-    case GLUT_KEY_DOWN:
-      slider->knob -= _gluiScaled(kKeyStep, scale);
-      break;
-    case GLUT_KEY_RIGHT:
-    case GLUT_KEY_UP:
-      slider->knob += _gluiScaled(kKeyStep, scale);
-      break;
-    case GLUT_KEY_PAGE_DOWN:
-      _gluiPageKnob(slider, -1);
-      return true;
-    case GLUT_KEY_PAGE_UP:
-      _gluiPageKnob(slider, 1);
-      return true;
-    case GLUT_KEY_HOME:
-      slider->knob = _gluiLowestKnob(scale);
-      break;
-    case GLUT_KEY_END:
-      slider->knob = slider->length - _gluiScaled(kKnobEndGap, scale);
-      break;
-    default:
-      return false;
-  }
-  _gluiConstrainKnob(slider);
-  return true;
-}
-
-bool _gluiSliderKey(GLUIslider* slider, int key) {
-  if (!moveForKey(slider, key)) return false;
-  _gluiReportChange(slider);
-  return true;
+  return false;
 }
 
 void _gluiSpecial(int key, int x, int y) {
@@ -126,8 +77,8 @@ void _gluiSpecial(int key, int x, int y) {
   // if enabled.
   GLUIslider* target = _gluiShownFocusIn(_gluiSliderTop(slider));
   if (!target && !slider->disabled) target = slider;
-  if (target && _gluiSliderKey(target, key)) return;
-  handOn(slider, _gluiSpecialHandler, key, x, y);
+  if (target && sliderKey(target, key)) return;
+  handOn(slider, _glui.special, key, x, y);
 }
 
 }  // namespace glui_internal
@@ -137,19 +88,19 @@ void _gluiSpecial(int key, int x, int y) {
 using namespace glui_internal;
 
 void gluiKeyboardFunc(void (*keyboard)(unsigned char key, int x, int y)) {
-  _gluiKeyboardHandler = keyboard;
+  _glui.keyboard = keyboard;
 }
 
 void gluiSpecialFunc(void (*special)(int key, int x, int y)) {
-  _gluiSpecialHandler = special;
+  _glui.special = special;
 }
 
 void gluiKeyboardUpFunc(void (*keyboardUp)(unsigned char key, int x, int y)) {
-  _gluiKeyboardUpHandler = keyboardUp;
+  _glui.keyboardUp = keyboardUp;
 }
 
 void gluiSpecialUpFunc(void (*specialUp)(int key, int x, int y)) {
-  _gluiSpecialUpHandler = specialUp;
+  _glui.specialUp = specialUp;
 }
 
 int gluiKeyboard(unsigned char key, int /*x*/, int /*y*/) {
@@ -164,7 +115,7 @@ int gluiSpecial(int key, int /*x*/, int /*y*/) {
   if (current == 0) return 0;
   // Over the program's own windows only a focus the screen shows takes the keys.
   GLUIslider* focused = _gluiShownFocusIn(_gluiTopWindow(current));
-  if (!focused || !_gluiSliderKey(focused, key)) return 0;
+  if (!focused || !sliderKey(focused, key)) return 0;
   // The report made the slider's parent current; the program's handler goes on in its window.
   if (glutGetWindow() != current) glutSetWindow(current);
   return 1;

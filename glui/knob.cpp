@@ -1,7 +1,5 @@
-// The knob's arithmetic: pixels and fractions along a track, the hot zone, paging and the
-// pointer's y.
-#include <GL/glut.h>
-
+// The knob's arithmetic: pixels and fractions along a track, pure functions of the track's length,
+// the knob and the style; and the knob of a slider, read through them.
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -21,37 +19,31 @@ static int truncateToInt(double value) {
   return static_cast<int>(value);
 }
 
-float _gluiClampFraction(float percent) {
-  if (!(percent > 0.0f)) return 0.0f;
-  return percent < 1.0f ? percent : 1.0f;
+// ---- pure arithmetic -------------------------------------------------------------------------
+
+int _gluiLowestKnob(const GLUIknob& knob, const GLUIstyle& style) {
+  return style.bevel + knob.before;
 }
 
-int _gluiLowestKnob(int scale) {
-  return _gluiScaled(kKnobMin, scale);
+long long _gluiHighestKnob(int length, const GLUIknob& knob, const GLUIstyle& style) {
+  return static_cast<long long>(length) - (knob.length - knob.before + style.bevel);
 }
 
-long long _gluiHighestKnob(int length, int scale) {
-  return static_cast<long long>(length) - _gluiScaled(kKnobEndGap, scale);
+long long _gluiTravel(int length, const GLUIknob& knob, const GLUIstyle& style) {
+  return static_cast<long long>(length) - (2 * style.bevel + knob.length);
 }
 
-long long _gluiTravel(int length, int scale) {
-  return static_cast<long long>(length) - _gluiScaled(kNoTravelLength, scale);
+static int constrained(int position, int length, const GLUIknob& knob, const GLUIstyle& style) {
+  const long long highest = _gluiHighestKnob(length, knob, style);
+  if (position > highest) return static_cast<int>(highest < INT_MIN ? INT_MIN : highest);
+  const int lowest = _gluiLowestKnob(knob, style);
+  return position < lowest ? lowest : position;
 }
 
-void _gluiConstrainKnob(GLUIslider* slider) {
-  const int scale = _gluiScaleNow();
-  const long long highest = _gluiHighestKnob(slider->length, scale);
-  if (slider->knob > highest) {
-    slider->knob = static_cast<int>(highest < INT_MIN ? INT_MIN : highest);
-  } else if (slider->knob < _gluiLowestKnob(scale)) {
-    slider->knob = _gluiLowestKnob(scale);
-  }
-}
-
-// The fraction a knob at `knob` reports, its lowest position `lowest` and `travel` pixels of
+// The fraction a knob at `position` reports, its lowest position `lowest` and `travel` pixels of
 // travel (> 0).
-static float fractionAt(double knob, int lowest, double travel) {
-  return _gluiClampFraction(static_cast<float>((knob - lowest) / travel));
+static float fractionAt(double position, int lowest, double travel) {
+  return _gluiClampFraction(static_cast<float>((position - lowest) / travel));
 }
 
 // Float steps from `lower` up to `upper`, both in [0, 1]: their bits count floats in order.
@@ -63,54 +55,61 @@ static long long floatStepsBetween(float lower, float upper) {
   return static_cast<long long>(high) - static_cast<long long>(low);
 }
 
-float _gluiKnobPercent(const GLUIslider* slider) {
-  const int scale = _gluiScaleNow();
-  const auto travel = static_cast<double>(_gluiTravel(slider->length, scale));
+// The fraction a knob at `position` shows: finite, within [0, 1], 0 on a track with no travel.
+static float positionFraction(int position, int length, const GLUIknob& knob,
+                              const GLUIstyle& style) {
+  const auto travel = static_cast<double>(_gluiTravel(length, knob, style));
   if (!(travel > 0)) return 0.0f;
-  return fractionAt(slider->knob, _gluiLowestKnob(scale), travel);
+  return fractionAt(position, _gluiLowestKnob(knob, style), travel);
+}
+
+// The knob position for a fraction within [0, 1]: the pixel whose own fraction it is, or a few
+// float steps below.
+static int fractionPosition(float fraction, int length, const GLUIknob& knob,
+                            const GLUIstyle& style) {
+  const auto travel = static_cast<double>(_gluiTravel(length, knob, style));
+  const int lowest = _gluiLowestKnob(knob, style);
+  const int truncated = truncateToInt(travel * static_cast<double>(fraction) + lowest);
+  if (!(travel > 0) || truncated >= _gluiHighestKnob(length, knob, style)) return truncated;
+  // A fraction the next pixel reports, or one a program's arithmetic left a few float steps below
+  // it, goes back to that pixel: a value written back through floats keeps its knob.
+  const long long below = floatStepsBetween(fraction, fractionAt(truncated + 1.0, lowest, travel));
+  return below >= 0 && below <= kFloatStepsBelowAPixel ? truncated + 1 : truncated;
+}
+
+int _gluiPagedPosition(int position, int length, int direction) {
+  const double page = length / kPagesPerTrack;
+  return truncateToInt(position + direction * page);
+}
+
+// ---- a slider's knob -------------------------------------------------------------------------
+
+GLUIknob _gluiKnobOf(const GLUIslider* /*slider*/, const GLUIstyle& style) {
+  return style.knob;
+}
+
+void _gluiConstrainKnob(GLUIslider* slider) {
+  const GLUIstyle& style = _gluiStyle();
+  slider->knob = constrained(slider->knob, slider->length, _gluiKnobOf(slider, style), style);
+}
+
+float _gluiKnobPercent(const GLUIslider* slider) {
+  const GLUIstyle& style = _gluiStyle();
+  return positionFraction(slider->knob, slider->length, _gluiKnobOf(slider, style), style);
 }
 
 int _gluiKnobPosition(const GLUIslider* slider, float percent) {
-  const int scale = _gluiScaleNow();
-  const float clamped = _gluiClampFraction(percent);
-  const auto travel = static_cast<double>(_gluiTravel(slider->length, scale));
-  const int lowest = _gluiLowestKnob(scale);
-  const int truncated = truncateToInt(travel * static_cast<double>(clamped) + lowest);
-  if (!(travel > 0) || truncated >= _gluiHighestKnob(slider->length, scale)) return truncated;
-  // A fraction the next pixel reports, or one a program's arithmetic left a few float steps below
-  // it, goes back to that pixel: a value written back through floats keeps its knob.
-  const long long below = floatStepsBetween(clamped, fractionAt(truncated + 1.0, lowest, travel));
-  return below >= 0 && below <= kFloatStepsBelowAPixel ? truncated + 1 : truncated;
+  const GLUIstyle& style = _gluiStyle();
+  return fractionPosition(_gluiClampFraction(percent), slider->length, _gluiKnobOf(slider, style),
+                          style);
 }
 
 int _gluiHitKnob(const GLUIslider* slider, int x, int y) {
   const int p = slider->type == GLUI_HORIZONTAL ? x : y;
   const long long knob = slider->knob;
-  const int reach = _gluiScaled(kKnobBefore, _gluiScaleNow());
+  const int reach = _gluiStyle().hotReach;
   if (knob - reach < p && p < knob + reach) return 0;
   return p < knob ? -1 : 1;
-}
-
-void _gluiConvertY(const GLUIslider* slider, int* y) {
-  if (slider->win_h >= 0) {
-    *y = slider->win_h - *y;
-    return;
-  }
-  // The parent stays current: every handler ends there, so switching back would bind the slider's
-  // GL context for nothing.
-  glutSetWindow(slider->parent);
-  const int parentHeight = glutGet(GLUT_WINDOW_HEIGHT);
-  *y = parentHeight + slider->win_h - slider->win_y - *y;
-}
-
-void _gluiPageKnob(GLUIslider* slider, int direction) {
-  if (slider->steps > 0) {
-    _gluiMoveSteps(slider, static_cast<long long>(direction) * _gluiPageSteps(slider->steps));
-    return;
-  }
-  const double page = slider->length / kPagesPerTrack;
-  slider->knob = truncateToInt(slider->knob + direction * page);
-  _gluiConstrainKnob(slider);
 }
 
 }  // namespace glui_internal

@@ -51,16 +51,6 @@ Placement _gluiPlacement(const GLUIslider* slider, int positionsWidth, int posit
           along > kLargestWindowSide ? kLargestWindowSide : along};
 }
 
-void _gluiPlaceKnob(GLUIslider* slider) {
-  if (slider->steps > 0) {
-    _gluiPlaceStepKnob(slider);
-    return;
-  }
-  slider->knob = _gluiKnobPosition(slider, slider->percent);
-  _gluiConstrainKnob(slider);
-  slider->held_knob = slider->knob;
-}
-
 void _gluiTakePlacement(GLUIslider* slider, const Placement& placement) {
   slider->placed_x = placement.x;
   slider->placed_y = placement.y;
@@ -77,7 +67,7 @@ void _gluiTakePlacement(GLUIslider* slider, const Placement& placement) {
 // that window's GL context. Sets *switched when it made a window current.
 static void layOutParent(int parent, int positionsWidth, int positionsHeight, int sidesWidth,
                          int sidesHeight, bool* switched) {
-  for (GLUIslider* slider = _gluiSliders; slider; slider = slider->next) {
+  for (GLUIslider* slider = _glui.sliders; slider; slider = slider->next) {
     if (slider->parent != parent) continue;
     const Placement at =
         _gluiPlacement(slider, positionsWidth, positionsHeight, sidesWidth, sidesHeight);

@@ -1,5 +1,5 @@
 // The sliders' scale: every size the toolkit draws or measures in pixels, times an integer from 1
-// to 4, set by the program or read from GLUI_SCALE.
+// to 4, set by the program or read from GLUI_SCALE; the style is made again at each new scale.
 #include <GL/glut.h>
 
 #include <cstdio>
@@ -9,12 +9,14 @@
 
 namespace glui_internal {
 
-int _gluiScale = 0;
-
+// The scales a program or GLUI_SCALE can ask for, and the scale when neither does.
+constexpr int kSmallestScale = 1;
+constexpr int kLargestScale = 4;
 // The environment variable that gives the scale when the program sets none.
 constexpr const char* kScaleVariable = "GLUI_SCALE";
 
-int _gluiScaleFromText(const char* text) {
+// The scale a GLUI_SCALE value names, 1 to 4; 0 for any other text.
+static int scaleFromText(const char* text) {
   // One digit and nothing more: "2", not "2.5", " 2" or "02".
   if (!text || text[0] < '0' + kSmallestScale || text[0] > '0' + kLargestScale || text[1] != '\0') {
     return 0;
@@ -22,20 +24,30 @@ int _gluiScaleFromText(const char* text) {
   return text[0] - '0';
 }
 
-int _gluiScaleNow() {
-  if (_gluiScale != 0) return _gluiScale;
-  _gluiScale = kSmallestScale;
+static void takeScale(int scale) {
+  _glui.scale = scale;
+  _glui.style = _gluiStyleAt(scale);
+}
+
+// The scale now: set by gluiSetScale, else read from GLUI_SCALE the first time it is needed.
+static int scaleNow() {
+  if (_glui.scale != 0) return _glui.scale;
+  takeScale(kSmallestScale);
   const char* text = std::getenv(kScaleVariable);
   // Unset or empty: the default, quietly.
-  if (!text || text[0] == '\0') return _gluiScale;
-  const int scale = _gluiScaleFromText(text);
+  if (!text || text[0] == '\0') return _glui.scale;
+  const int scale = scaleFromText(text);
   if (scale == 0) {
     std::fprintf(stderr, "glui: %s=%s is not 1, 2, 3 or 4; the scale stays %d\n", kScaleVariable,
-                 text, _gluiScale);
-    return _gluiScale;
+                 text, _glui.scale);
+    return _glui.scale;
   }
-  _gluiScale = scale;
-  return _gluiScale;
+  takeScale(scale);
+  return _glui.scale;
+}
+
+void _gluiFirstScale() {
+  scaleNow();
 }
 
 }  // namespace glui_internal
@@ -46,21 +58,20 @@ using namespace glui_internal;
 
 void gluiSetScale(int scale) {
   if (scale < kSmallestScale || scale > kLargestScale) {
-    std::fprintf(stderr, "glui: scale %d is not 1, 2, 3 or 4; it stays %d\n", scale,
-                 _gluiScaleNow());
+    std::fprintf(stderr, "glui: scale %d is not 1, 2, 3 or 4; it stays %d\n", scale, scaleNow());
     return;
   }
   // The program's scale replaces GLUI_SCALE's, which is not read afterwards.
-  const int before = _gluiScale;
-  _gluiScale = scale;
+  const int before = _glui.scale;
+  takeScale(scale);
   if (scale == before) return;
   // Each knob goes to its kept fraction (or step) on the track as the new scale measures it.
-  for (GLUIslider* slider = _gluiSliders; slider; slider = slider->next) {
+  for (GLUIslider* slider = _glui.sliders; slider; slider = slider->next) {
     _gluiPlaceKnob(slider);
     glutPostWindowRedisplay(slider->window);
   }
 }
 
 int gluiGetScale(void) {
-  return _gluiScaleNow();
+  return scaleNow();
 }

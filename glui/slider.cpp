@@ -1,4 +1,4 @@
-// The slider record: registry, creation, removal and values.
+// The slider record: the toolkit's state, the registry, creation, removal and enabling.
 #include <GL/freeglut.h>
 
 #include <cstdio>
@@ -8,24 +8,12 @@
 
 namespace glui_internal {
 
-GLUIslider* _gluiSliders = nullptr;
-GLUIslider* _gluiGone = nullptr;
-GLUIslider* _gluiHit = nullptr;
-int _gluiX = 0;
-int _gluiY = 0;
-int _gluiMouseDown = 0;
-GLUIslider* _gluiPaged = nullptr;
-int _gluiPresses = 0;
-void (*_gluiKeyboardHandler)(unsigned char, int, int) = nullptr;
-void (*_gluiSpecialHandler)(int, int, int) = nullptr;
-void (*_gluiKeyboardUpHandler)(unsigned char, int, int) = nullptr;
-void (*_gluiSpecialUpHandler)(int, int, int) = nullptr;
-unsigned long long _gluiCreated = 0;
+GLUIstate _glui = {};
 
 // ---- registry --------------------------------------------------------------------------------
 
 GLUIslider* _glutSliderFromWindow(int window) {
-  for (GLUIslider* slider = _gluiSliders; slider; slider = slider->next) {
+  for (GLUIslider* slider = _glui.sliders; slider; slider = slider->next) {
     if (slider->window == window) return slider;
   }
   return nullptr;
@@ -33,7 +21,7 @@ GLUIslider* _glutSliderFromWindow(int window) {
 
 // True when `window` is a removed slider's that freeglut has yet to destroy.
 static bool goingWithItsQueue(int window) {
-  for (const GLUIslider* slider = _gluiGone; slider; slider = slider->next) {
+  for (const GLUIslider* slider = _glui.gone; slider; slider = slider->next) {
     if (slider->window == window) return true;
   }
   return false;
@@ -53,7 +41,7 @@ GLUIslider* _gluiCurrentSlider() {
 // last layout of a sibling took it, or read from the parent while it is current. False when the
 // parent holds no slider and is not current; it may then name no window at all.
 static bool knownParentSize(int parent, int current, int* width, int* height) {
-  for (const GLUIslider* sibling = _gluiSliders; sibling; sibling = sibling->next) {
+  for (const GLUIslider* sibling = _glui.sliders; sibling; sibling = sibling->next) {
     if (sibling->parent == parent && sibling->parent_w >= 0) {
       *width = sibling->parent_w;
       *height = sibling->parent_h;
@@ -135,7 +123,7 @@ static int createSlider(int type, int parent, int x, int y, int width, int heigh
   slider->lit = 0;
   slider->percent = _gluiClampFraction(percent);
   // The first slider fixes the scale GLUI_SCALE gives, unless the program has set one.
-  _gluiScaleNow();
+  _gluiStyle();
 
   const int current = glutGetWindow();
   const int window = createPlaced(slider, current);
@@ -145,34 +133,41 @@ static int createSlider(int type, int parent, int x, int y, int width, int heigh
     return 0;
   }
   registerHandlers();
-  slider->made = ++_gluiCreated;
-  slider->next = _gluiSliders;
-  _gluiSliders = slider;
+  slider->made = ++_glui.created;
+  slider->next = _glui.sliders;
+  _glui.sliders = slider;
   // The caller's window stays current; with none current, the parent is, as inside callbacks.
   glutSetWindow(current != 0 ? current : parent);
   return window;
 }
 
+// Ends the slider's drag or paging, with no report and no release: its pending timers find
+// nothing paged and stop.
+static void endPressOf(const GLUIslider* slider) {
+  GLUIpress& press = _glui.press;
+  if (press.dragged == slider) press.dragged = nullptr;
+  if (press.paged == slider) {
+    press.paged = nullptr;
+    press.direction = 0;
+  }
+}
+
 // Unlinks the record of `window` from the list at `*head` and returns it; none when it is not
-// there. Its drag or paging ends here, and its pending timers find nothing paged and stop.
+// there. Its drag or paging ends here.
 static GLUIslider* unlinkSlider(GLUIslider** head, int window) {
   GLUIslider** link = head;
   while (*link && (*link)->window != window) link = &(*link)->next;
   GLUIslider* slider = *link;
   if (!slider) return nullptr;
   *link = slider->next;
-  if (_gluiHit == slider) _gluiHit = nullptr;
-  if (_gluiPaged == slider) {
-    _gluiPaged = nullptr;
-    _gluiMouseDown = 0;
-  }
+  endPressOf(slider);
   return slider;
 }
 
 void _gluiClose() {
   const int window = glutGetWindow();
-  GLUIslider* slider = unlinkSlider(&_gluiSliders, window);
-  if (!slider) slider = unlinkSlider(&_gluiGone, window);
+  GLUIslider* slider = unlinkSlider(&_glui.sliders, window);
+  if (!slider) slider = unlinkSlider(&_glui.gone, window);
   std::free(slider);
 }
 
@@ -194,7 +189,7 @@ int gluiVerticalSlider(int parent, int x, int y, int width, int height, float pe
 
 void gluiDestroySlider(int window) {
   // Like free(NULL): a window that holds no slider, or one already removed, is no error.
-  GLUIslider* slider = unlinkSlider(&_gluiSliders, window);
+  GLUIslider* slider = unlinkSlider(&_glui.sliders, window);
   if (!slider) return;
   const int parent = slider->parent;
   // Queued already, by the program's glutDestroyWindow of it or of an ancestor in this pass of
@@ -202,8 +197,8 @@ void gluiDestroySlider(int window) {
   // Its handlers, which freeglut may still call in this pass, find it gone and do nothing, with no
   // window made current; its close handler frees it.
   if (_gluiWindowQueued(window, parent)) {
-    slider->next = _gluiGone;
-    _gluiGone = slider;
+    slider->next = _glui.gone;
+    _glui.gone = slider;
     return;
   }
   std::free(slider);
@@ -213,30 +208,7 @@ void gluiDestroySlider(int window) {
   if (wasCurrent) glutSetWindow(parent);
 }
 
-// ---- values ----------------------------------------------------------------------------------
-
-void gluiSetSlider(int window, float percent) {
-  GLUIslider* slider = _glutSliderFromWindow(window);
-  if (!slider) return;
-  _gluiKeepFraction(slider, percent);
-  _gluiPlaceKnob(slider);
-  // Asked of the slider's window without making it current: that would bind its GL context.
-  glutPostWindowRedisplay(window);
-}
-
-float gluiGetSlider(int window) {
-  const GLUIslider* slider = _glutSliderFromWindow(window);
-  return slider ? slider->percent : -1.0f;
-}
-
-void gluiChangeFunc(int window, GLUIchange change, void* data) {
-  GLUIslider* slider = _glutSliderFromWindow(window);
-  if (!slider) return;
-  // The slider's own callback replaces the creation's for good, a null one included.
-  slider->update = nullptr;
-  slider->change = change;
-  slider->change_data = data;
-}
+// ---- enabling --------------------------------------------------------------------------------
 
 void gluiSetSliderEnabled(int window, int enabled) {
   GLUIslider* slider = _glutSliderFromWindow(window);
@@ -246,11 +218,7 @@ void gluiSetSliderEnabled(int window, int enabled) {
   slider->disabled = disabled;
   if (disabled) {
     // Its drag or held page ends here, with no report and no release; the focus leaves it.
-    if (_gluiHit == slider) _gluiHit = nullptr;
-    if (_gluiPaged == slider) {
-      _gluiPaged = nullptr;
-      _gluiMouseDown = 0;
-    }
+    endPressOf(slider);
     slider->lit = 0;
     _gluiUnfocus(slider);
   }

@@ -57,7 +57,7 @@ int openWindowWith(int sliders) {
 
 // The window of the first slider made, the plot's own: last in the registry.
 int oldestSliderWindow() {
-  const GLUIslider* slider = glui_internal::_gluiSliders;
+  const GLUIslider* slider = glui_internal::_glui.sliders;
   while (slider->next) slider = slider->next;
   return slider->window;
 }
@@ -98,7 +98,7 @@ void BM_ReshapeCallsFloor(benchmark::State& state) {
     other = !other;
     const int width = other ? kOtherWidth : kWindowWidth;
     const int height = other ? kOtherHeight : kWindowHeight;
-    for (const GLUIslider* slider = glui_internal::_gluiSliders; slider; slider = slider->next) {
+    for (const GLUIslider* slider = glui_internal::_glui.sliders; slider; slider = slider->next) {
       glutSetWindow(slider->parent);
       const int parentWidth = glutGet(GLUT_WINDOW_WIDTH);
       const int parentHeight = glutGet(GLUT_WINDOW_HEIGHT);

@@ -17,9 +17,10 @@
 
 namespace {
 
-using glui_internal::kBevel;
-using glui_internal::kKnobBefore;
-using glui_internal::kKnobLength;
+// The bevel and the knob at scale 1, as the toolkit's style measures them.
+const int kBevel = glui_internal::_gluiStyleAt(1).bevel;
+const int kKnobBefore = glui_internal::_gluiStyleAt(1).knob.before;
+const int kKnobLength = glui_internal::_gluiStyleAt(1).knob.length;
 
 // ---- the picture drawn with lines ------------------------------------------------------------
 

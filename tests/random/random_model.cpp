@@ -95,12 +95,12 @@ std::vector<Due> modelTick(World* world, long long ms, std::vector<long long>* k
     }
     const long long length = recordOf(*world, timer.slider)->length;
     const float fraction = modelFraction((*knobs)[s], length);
-    if (_gluiMouseDown == 0 || !(fraction > 0.0f && fraction < 1.0f)) {
+    if (_glui.press.direction == 0 || !(fraction > 0.0f && fraction < 1.0f)) {
       --world->chains;
       continue;
     }
     const long long before = (*knobs)[s];
-    (*knobs)[s] = modelPage(before, length, _gluiMouseDown < 0 ? -1 : 1);
+    (*knobs)[s] = modelPage(before, length, _glui.press.direction < 0 ? -1 : 1);
     world->fractions[s] = modelReported(world->fractions[s], before, (*knobs)[s], length);
     if (world->withCallback[s]) {
       dues.push_back({timer.slider, length >= kShortestTravelTrack, world->fractions[s]});

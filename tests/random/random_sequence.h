@@ -16,8 +16,17 @@ namespace random_sequence {
 
 // ---- constants -------------------------------------------------------------------------------
 
+// The knob at scale 1, as the toolkit's style measures it.
+const glui_internal::GLUIstyle kStyle = glui_internal::_gluiStyleAt(1);
+// Pixels of the knob before its position; also the hot zone's reach each side.
+const int kKnobBefore = kStyle.knob.before;
+// Lowest knob position, and the pixels between the highest one and the track's end.
+const int kKnobMin = kStyle.bevel + kStyle.knob.before;
+const int kKnobEndGap = kStyle.knob.length - kStyle.knob.before + kStyle.bevel;
+// Track length that leaves the knob no travel.
+const int kNoTravelLength = 2 * kStyle.bevel + kStyle.knob.length;
 // Shortest track whose fraction has travel to divide by.
-constexpr int kShortestTravelTrack = glui_internal::kNoTravelLength + 1;
+const int kShortestTravelTrack = kNoTravelLength + 1;
 
 // ---- random numbers --------------------------------------------------------------------------
 

@@ -54,10 +54,11 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       knobs[s] = knob;
       ++world->presses;
       if (side != 0) ++world->chains;
-      if (_gluiHit != (side == 0 ? slider : nullptr)) failure << "the press left _gluiHit wrong; ";
-      if (_gluiMouseDown != side)
-        failure << "the press left _gluiMouseDown " << _gluiMouseDown << ", expected " << side
-                << "; ";
+      if (_glui.press.dragged != (side == 0 ? slider : nullptr))
+        failure << "the press left _glui.press.dragged wrong; ";
+      if (_glui.press.direction != side)
+        failure << "the press left _glui.press.direction " << _glui.press.direction << ", expected "
+                << side << "; ";
       break;
     }
     case Kind::kRelease: {
@@ -66,12 +67,13 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       world->grabbed = -1;
       world->dragging = -1;
       world->paging = -1;
-      if (_gluiHit || _gluiMouseDown != 0) failure << "the release left a drag or paging on; ";
+      if (_glui.press.dragged || _glui.press.direction != 0)
+        failure << "the release left a drag or paging on; ";
       if (slider->lit) failure << "the release left the knob lit; ";
       break;
     }
     case Kind::kDrag: {
-      GLUIslider* dragged = _gluiHit;
+      GLUIslider* dragged = _glui.press.dragged;
       sim::drag(event.x, event.y);
       if (dragged) {
         const int d = indexOf(*world, dragged);
@@ -176,9 +178,9 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       if (world->grabbed == event.slider) world->grabbed = world->dragging = -1;
       if (world->paging == event.slider) {
         world->paging = -1;
-        if (_gluiMouseDown != 0) failure << "paging outlived its slider; ";
+        if (_glui.press.direction != 0) failure << "paging outlived its slider; ";
       }
-      if (_gluiHit == doomed) failure << "a drag outlived its slider; ";
+      if (_glui.press.dragged == doomed) failure << "a drag outlived its slider; ";
       if (sim::exists(world->windows[s])) failure << "the removed slider's window stays; ";
       if (gluiGetSlider(world->windows[s]) != -1.0f) failure << "the removed slider reads on; ";
       break;

@@ -19,6 +19,8 @@ namespace {
 using namespace glui_internal;
 using random_sequence::between;
 using random_sequence::chance;
+using random_sequence::kKnobMin;
+using random_sequence::kNoTravelLength;
 using random_sequence::Random;
 
 // Sequences a default run tries, and the events of each.

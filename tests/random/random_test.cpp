@@ -24,7 +24,6 @@
 namespace {
 
 using namespace random_sequence;
-using glui_internal::kNoTravelLength;
 
 // ---- constants -------------------------------------------------------------------------------
 

@@ -11,27 +11,14 @@ namespace sim {
 
 void resetToolkit() {
   using namespace glui_internal;
-  for (GLUIslider** list : {&_gluiSliders, &_gluiGone}) {
-    while (*list) {
-      GLUIslider* next = (*list)->next;
-      std::free(*list);
-      *list = next;
+  for (GLUIslider* list : {_glui.sliders, _glui.gone}) {
+    while (list) {
+      GLUIslider* next = list->next;
+      std::free(list);
+      list = next;
     }
   }
-  _gluiHit = nullptr;
-  _gluiX = 0;
-  _gluiY = 0;
-  _gluiMouseDown = 0;
-  _gluiPaged = nullptr;
-  _gluiPresses = 0;
-  _gluiPlace = {0, 0, 0};
-  _gluiWindowRecords = {false, nullptr};
-  _gluiKeyboardHandler = nullptr;
-  _gluiSpecialHandler = nullptr;
-  _gluiKeyboardUpHandler = nullptr;
-  _gluiSpecialUpHandler = nullptr;
-  _gluiScale = 0;
-  _gluiCreated = 0;
+  _glui = {};
   windowWidth = 0;
   windowHeight = 0;
   sliderValue = 0.5f;

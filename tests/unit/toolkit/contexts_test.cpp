@@ -109,7 +109,7 @@ TEST_F(Contexts, WithoutACompatibilityContextACreationSaysSoAndMakesNothing) {
   EXPECT_EQ(err.text().rfind("glui: ", 0), 0u) << err.text();
   EXPECT_EQ(err.lines().size(), 4u) << err.text();
   EXPECT_EQ(sim::windowIds(), windows) << "each window it tried is gone";
-  EXPECT_EQ(_gluiSliders, nullptr);
+  EXPECT_EQ(_glui.sliders, nullptr);
   EXPECT_EQ(sim::window(parent).display, nullptr) << "no handler landed on the parent";
   EXPECT_EQ(sim::window(parent).mouse, nullptr);
   sim::coreContextsOnly = false;

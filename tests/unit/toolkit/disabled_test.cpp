@@ -46,9 +46,9 @@ class Disabled : public test::StripAndColumnTest {
     EXPECT_EQ(gluiGetSlider(strip), 0.5f);
     EXPECT_TRUE(reports().empty());
     EXPECT_EQ(record(strip)->lit, 0);
-    EXPECT_EQ(_gluiHit, nullptr);
-    EXPECT_EQ(_gluiPaged, nullptr);
-    EXPECT_EQ(_gluiMouseDown, 0);
+    EXPECT_EQ(_glui.press.dragged, nullptr);
+    EXPECT_EQ(_glui.press.paged, nullptr);
+    EXPECT_EQ(_glui.press.direction, 0);
     sim::advance(1000);
     EXPECT_TRUE(reports().empty()) << "no repeat";
     EXPECT_EQ(releases, 0);
@@ -121,8 +121,8 @@ TEST_F(Disabled, EndsAHeldPageAtOnceWithNoFurtherReportOrRelease) {
   EXPECT_EQ(record(strip)->knob, 283);
   EXPECT_EQ(reports().size(), 1u) << "no repeat once disabled";
   EXPECT_EQ(releases, 0);
-  EXPECT_EQ(_gluiPaged, nullptr);
-  EXPECT_EQ(_gluiMouseDown, 0);
+  EXPECT_EQ(_glui.press.paged, nullptr);
+  EXPECT_EQ(_glui.press.direction, 0);
 }
 
 TEST_F(Disabled, EndsADragAtOnceAndItsReleaseTellsNothing) {

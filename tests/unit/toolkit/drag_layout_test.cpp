@@ -16,11 +16,11 @@ TEST_F(DragLayout, DragOnATrackThatShrankMovesFromTheTracksNewEnd) {
   sim::drag(580, 10);
   sim::reshape(parent, kShrunkTrack + 20, 480);
   GLUIslider* slider = _glutSliderFromWindow(strip);
-  ASSERT_EQ(_gluiHit, slider);
+  ASSERT_EQ(_glui.press.dragged, slider);
   ASSERT_EQ(slider->length, kShrunkTrack);
   const int placed = slider->knob;
   sim::drag(150, 10);
-  EXPECT_EQ(slider->knob, placed + 150 - (kShrunkTrack - kDragZoneEndGap));
+  EXPECT_EQ(slider->knob, placed + 150 - (kShrunkTrack - _gluiStyleAt(1).dragEndGap));
 }
 
 }  // namespace

@@ -201,8 +201,8 @@ TEST_P(Wheel, PagesByItsDirectionWhereverThePointerIs) {
   ASSERT_EQ(reports().size(), 1u) << "one report per notch, on its press";
   EXPECT_EQ(reports()[0].value, (c.knob - 23) / 571.0f);
   EXPECT_TRUE(sim::pendingTimers().empty()) << "no auto-repeat";
-  EXPECT_EQ(_gluiHit, nullptr) << "no drag, even on the knob";
-  EXPECT_EQ(_gluiMouseDown, 0);
+  EXPECT_EQ(_glui.press.dragged, nullptr) << "no drag, even on the knob";
+  EXPECT_EQ(_glui.press.direction, 0);
   EXPECT_EQ(record(strip)->lit, 1);
   expectEveryReportWithTheParentCurrent();
 }
@@ -236,18 +236,18 @@ TEST_F(Keys, TheWheelLeavesADraggedKnobUnderThePointer) {
   sim::wheel(strip, kWheelDown, 350, 10);
   EXPECT_EQ(record(strip)->knob, 350);
   EXPECT_EQ(reports().size(), before) << "the notches are ignored while dragging";
-  EXPECT_EQ(_gluiHit, record(strip)) << "the notch's release does not end the drag";
+  EXPECT_EQ(_glui.press.dragged, record(strip)) << "the notch's release does not end the drag";
   sim::drag(360, 10);
   EXPECT_EQ(record(strip)->knob, 360);
   sim::release(360, 10);
-  EXPECT_EQ(_gluiHit, nullptr);
+  EXPECT_EQ(_glui.press.dragged, nullptr);
 }
 
 TEST_F(Keys, TheWheelPagesOnWhileAPressBesideTheKnobRepeats) {
   sim::press(strip, 100, 10);  // 308 - 24.8 = 283.2: 283, and the repeat armed
   sim::wheel(strip, kWheelUp, 100, 10);
   EXPECT_EQ(record(strip)->knob, 307) << "283 + 24.8, truncated";
-  EXPECT_EQ(_gluiMouseDown, -1) << "the notch's release does not end the paging";
+  EXPECT_EQ(_glui.press.direction, -1) << "the notch's release does not end the paging";
   sim::advance(500);
   EXPECT_EQ(record(strip)->knob, 282) << "the held button's repeat, toward the start";
   EXPECT_EQ(reports().size(), 3u);

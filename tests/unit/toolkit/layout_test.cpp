@@ -59,7 +59,7 @@ TEST_F(Creation, AbsoluteSizeLeavesTheParentCurrent) {
   EXPECT_EQ(record(vertical)->type, GLUI_VERTICAL);
   EXPECT_EQ(record(vertical)->length, 300);
   EXPECT_EQ(record(vertical)->knob, 23);
-  EXPECT_EQ(_gluiSliders->window, vertical) << "the newest slider heads the registry";
+  EXPECT_EQ(_glui.sliders->window, vertical) << "the newest slider heads the registry";
 }
 
 TEST_F(Creation, RelativeHeightOfAVerticalSliderLeavesTheParentCurrent) {

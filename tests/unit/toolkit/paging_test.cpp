@@ -31,11 +31,11 @@ TEST_P(Paging, PressBesideTheKnobPagesTowardThePointerAndArmsTheRepeat) {
   EXPECT_EQ(knob()->knob, GetParam().knob);
   ASSERT_EQ(reports().size(), 1u);
   EXPECT_EQ(printed(reports()[0].value), GetParam().printed);
-  EXPECT_EQ(_gluiMouseDown, GetParam().direction);
-  EXPECT_EQ(_gluiHit, nullptr);
+  EXPECT_EQ(_glui.press.direction, GetParam().direction);
+  EXPECT_EQ(_glui.press.dragged, nullptr);
   ASSERT_EQ(sim::pendingTimers().size(), 1u);
   EXPECT_EQ(sim::pendingTimers()[0].due, 500);
-  EXPECT_EQ(sim::pendingTimers()[0].value, _gluiPresses) << "the timer names its press";
+  EXPECT_EQ(sim::pendingTimers()[0].value, _glui.press.presses) << "the timer names its press";
   expectEveryReportWithTheParentCurrent();
 }
 
@@ -70,7 +70,7 @@ TEST_P(Holding, RepeatsAfter500msThenEvery20msUntilTheEnd) {
   EXPECT_EQ(reports().back().value, GetParam().last) << "exactly at the end";
   EXPECT_EQ(knob()->knob, GetParam().endKnob);
   EXPECT_TRUE(sim::pendingTimers().empty());
-  EXPECT_EQ(_gluiMouseDown, GetParam().x < 308 ? -1 : 1) << "kept until the release";
+  EXPECT_EQ(_glui.press.direction, GetParam().x < 308 ? -1 : 1) << "kept until the release";
   expectEveryReportWithTheParentCurrent();
 }
 
@@ -121,16 +121,16 @@ TEST_F(Pointer, TimerOfAnotherPressEndsItsChain) {
   sim::press(strip, 100, 10);
   const int knobAfterPress = knob()->knob;
   reports().clear();
-  _gluiTimer(_gluiPresses - 1);
-  _gluiTimer(_gluiPresses + 1);
+  _gluiTimer(_glui.press.presses - 1);
+  _gluiTimer(_glui.press.presses + 1);
   EXPECT_TRUE(reports().empty());
   EXPECT_EQ(sim::pendingTimers().size(), 1u) << "only the press's own timer";
   EXPECT_EQ(knob()->knob, knobAfterPress);
 }
 
 TEST_F(Pointer, TimerWithNothingPagedEndsItsChain) {
-  _gluiMouseDown = -1;
-  _gluiTimer(_gluiPresses);
+  _glui.press.direction = -1;
+  _gluiTimer(_glui.press.presses);
   EXPECT_TRUE(reports().empty());
   EXPECT_TRUE(sim::pendingTimers().empty());
   EXPECT_EQ(knob()->knob, 308);

@@ -12,11 +12,14 @@ using test::Pointer;
 using test::printed;
 using test::reports;
 
+// The lowest knob position at scale 1: the knob's start against the rim.
+const int kKnobMin = _gluiStyleAt(1).bevel + _gluiStyleAt(1).knob.before;
+
 TEST_F(Pointer, PressOnTheKnobStartsADragWithOneUnchangedReport) {
   const int requests = sim::window(strip).redisplayRequests;
   sim::press(strip, 308, 10);
-  EXPECT_EQ(_gluiHit, knob());
-  EXPECT_EQ(_gluiMouseDown, 0);
+  EXPECT_EQ(_glui.press.dragged, knob());
+  EXPECT_EQ(_glui.press.direction, 0);
   EXPECT_EQ(knob()->knob, 308);
   ASSERT_EQ(reports().size(), 1u);
   EXPECT_EQ(reports()[0].value, 0.5f) << "the fraction as created, not the knob pixel's 285/571";
@@ -25,7 +28,7 @@ TEST_F(Pointer, PressOnTheKnobStartsADragWithOneUnchangedReport) {
   expectEveryReportWithTheParentCurrent();
 
   sim::release(308, 10);
-  EXPECT_EQ(_gluiHit, nullptr);
+  EXPECT_EQ(_glui.press.dragged, nullptr);
   EXPECT_EQ(reports().size(), 1u);
 }
 
@@ -162,7 +165,7 @@ TEST_F(Pointer, VerticalSlidersFollowTheConvertedY) {
   } cases[] = {{fixed, 177, 77, 123}, {relative, 222, 122, 318}};
   for (const auto& c : cases) {
     sim::press(c.window, 10, c.pressY);
-    EXPECT_EQ(_gluiHit, record(c.window));
+    EXPECT_EQ(_glui.press.dragged, record(c.window));
     sim::drag(10, c.dragY);
     EXPECT_EQ(record(c.window)->knob, c.knob);
     sim::release(10, c.dragY);
@@ -173,24 +176,24 @@ TEST_F(Pointer, VerticalSlidersFollowTheConvertedY) {
 
 TEST_F(Pointer, HandlersOutsideASliderPrintAndTouchNothing) {
   sim::hover(strip, 308, 10);
-  _gluiX = 77;
-  _gluiY = 66;
-  _gluiHit = knob();
-  _gluiMouseDown = 1;
+  _glui.press.anchorX = 77;
+  _glui.press.anchorY = 66;
+  _glui.press.dragged = knob();
+  _glui.press.direction = 1;
   test::StdoutCapture out;
   glutSetWindow(parent);
   _gluiMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 5, 5);
   _gluiPassive(5, 5);
   _gluiEntry(GLUT_ENTERED);
   EXPECT_EQ(out.lines(), std::vector<std::string>(3, "glui: _gluiCurrentSlider() failed!"));
-  EXPECT_EQ(_gluiX, 77);
-  EXPECT_EQ(_gluiY, 66);
-  EXPECT_EQ(_gluiHit, knob());
-  EXPECT_EQ(_gluiMouseDown, 1);
+  EXPECT_EQ(_glui.press.anchorX, 77);
+  EXPECT_EQ(_glui.press.anchorY, 66);
+  EXPECT_EQ(_glui.press.dragged, knob());
+  EXPECT_EQ(_glui.press.direction, 1);
   EXPECT_EQ(knob()->lit, 1);
   EXPECT_TRUE(reports().empty());
   EXPECT_FALSE(sim::window(parent).redisplayPending);
-  _gluiHit = nullptr;
+  _glui.press.dragged = nullptr;
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(Queued, RemovalAfterTheParentIsQueuedLeavesNoWindowCurrentAndPrintsNothin
   sim::runRedisplays();
   sim::endPass();
   EXPECT_TRUE(sim::errors().empty()) << sim::errors().front() << ": queued twice";
-  EXPECT_EQ(_gluiGone, nullptr) << "the kept record is freed when the window goes";
+  EXPECT_EQ(_glui.gone, nullptr) << "the kept record is freed when the window goes";
   EXPECT_FALSE(sim::exists(strip));
   EXPECT_EQ(out.text(), "");
 }

@@ -28,8 +28,8 @@ TEST_F(Destroy, RemovesTheRecordAndTheWindowAndLeavesTheOthers) {
   EXPECT_EQ(_glutSliderFromWindow(column), nullptr);
   EXPECT_EQ(gluiGetSlider(column), -1.0f);
   EXPECT_EQ(sliderCount(), 2);
-  EXPECT_EQ(_gluiSliders->window, third);
-  EXPECT_EQ(_gluiSliders->next->window, strip);
+  EXPECT_EQ(_glui.sliders->window, third);
+  EXPECT_EQ(_glui.sliders->next->window, strip);
 
   sim::reshape(parent, 300, 200);
   EXPECT_EQ(placed(strip), (Placed{10, 0, 280, 20}));
@@ -66,9 +66,9 @@ TEST_F(Destroy, AWindowWithoutASliderIsLeftAloneQuietly) {
 
 TEST_F(Destroy, DuringADragTheDragEnds) {
   sim::press(strip, 308, 10);
-  ASSERT_EQ(_gluiHit, record(strip));
+  ASSERT_EQ(_glui.press.dragged, record(strip));
   gluiDestroySlider(strip);
-  EXPECT_EQ(_gluiHit, nullptr);
+  EXPECT_EQ(_glui.press.dragged, nullptr);
   glutSetWindow(column);
   _gluiMotion(400, 10);  // a motion that still arrives
   sim::drag(400, 10);    // and the pointer's, now going nowhere
@@ -77,10 +77,10 @@ TEST_F(Destroy, DuringADragTheDragEnds) {
 
 TEST_F(Destroy, DuringPagingTheChainEndsQuietly) {
   sim::press(strip, 100, 10);
-  ASSERT_EQ(_gluiMouseDown, -1);
+  ASSERT_EQ(_glui.press.direction, -1);
   ASSERT_EQ(sim::pendingTimers().size(), 1u);
   gluiDestroySlider(strip);
-  EXPECT_EQ(_gluiMouseDown, 0);
+  EXPECT_EQ(_glui.press.direction, 0);
   test::StdoutCapture out;
   sim::advance(2000);
   EXPECT_TRUE(sim::pendingTimers().empty());
@@ -109,7 +109,7 @@ TEST_F(Destroy, AWindowDestroyedByTheProgramTakesItsSliderAlong) {
   glutDestroyWindow(strip);
   EXPECT_EQ(gluiGetSlider(strip), -1.0f);
   EXPECT_EQ(sliderCount(), 1);
-  EXPECT_EQ(_gluiHit, nullptr);
+  EXPECT_EQ(_glui.press.dragged, nullptr);
   // Later layouts touch only what is left, and never the parent's own size.
   sim::reshape(parent, 300, 200);
   EXPECT_EQ(placed(column), (Placed{280, 30, 20, 160}));
@@ -123,7 +123,7 @@ TEST_F(TwoWindows, ADestroyedWindowTakesItsSlidersAlong) {
   glutDestroyWindow(first);
   for (const int gone : {firstStrip, firstColumn}) EXPECT_EQ(gluiGetSlider(gone), -1.0f);
   EXPECT_EQ(sliderCount(), 2);
-  EXPECT_EQ(_gluiMouseDown, 0);
+  EXPECT_EQ(_glui.press.direction, 0);
   sim::advance(2000);
   EXPECT_TRUE(sim::pendingTimers().empty());
   EXPECT_EQ(reports().size(), 1u);
@@ -169,8 +169,8 @@ TEST_P(SelfRemoval, EndsEverythingOfTheSliderAndNothingTouchesIt) {
   EXPECT_EQ(gluiGetSlider(gDoomed), -1.0f);
   EXPECT_EQ(reports().size(), c.destroyAt);
   EXPECT_TRUE(sim::pendingTimers().empty());
-  EXPECT_EQ(_gluiHit, nullptr);
-  EXPECT_EQ(_gluiMouseDown, 0);
+  EXPECT_EQ(_glui.press.dragged, nullptr);
+  EXPECT_EQ(_glui.press.direction, 0);
   EXPECT_EQ(record(strip)->knob, 308);
 }
 

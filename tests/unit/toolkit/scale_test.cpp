@@ -69,7 +69,7 @@ TEST_P(ScaleFromTheEnvironment, IsReadWhenTheFirstSliderIsMade) {
   test::setVariable("GLUI_SCALE", "3");  // read once: later changes count for nothing
   gluiHorizontalSlider(parent, 0, 30, 200, 20, 0.0f, nullptr);
   EXPECT_EQ(gluiGetScale(), c.scale);
-  EXPECT_EQ(_gluiSliders->knob, 23 * c.scale) << "the lowest knob position at that scale";
+  EXPECT_EQ(_glui.sliders->knob, 23 * c.scale) << "the lowest knob position at that scale";
   EXPECT_EQ(errors.text(), c.message);
 }
 

@@ -25,7 +25,7 @@ inline Placed placed(int window) {
 // Sliders in the registry.
 inline int sliderCount() {
   int count = 0;
-  for (const GLUIslider* slider = glui_internal::_gluiSliders; slider; slider = slider->next)
+  for (const GLUIslider* slider = glui_internal::_glui.sliders; slider; slider = slider->next)
     ++count;
   return count;
 }
