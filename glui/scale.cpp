@@ -15,6 +15,26 @@ constexpr int kLargestScale = 4;
 // The environment variable that gives the scale when the program sets none.
 constexpr const char* kScaleVariable = "GLUI_SCALE";
 
+// Prints `text` on standard error between double quotes, escaped as C writes a string: a line
+// feed as \n, a quote and a backslash behind a backslash, other control characters in octal. So
+// a value holding a line feed stays within its one line of complaint.
+static void printQuoted(const char* text) {
+  std::fputc('"', stderr);
+  for (const unsigned char* at = reinterpret_cast<const unsigned char*>(text); *at; ++at) {
+    if (*at == '\n') {
+      std::fputs("\\n", stderr);
+    } else if (*at == '"' || *at == '\\') {
+      std::fputc('\\', stderr);
+      std::fputc(*at, stderr);
+    } else if (*at < ' ' || *at == 0x7f) {
+      std::fprintf(stderr, "\\%03o", *at);
+    } else {
+      std::fputc(*at, stderr);
+    }
+  }
+  std::fputc('"', stderr);
+}
+
 // The scale a GLUI_SCALE value names, 1 to 4; 0 for any other text.
 static int scaleFromText(const char* text) {
   // One digit and nothing more: "2", not "2.5", " 2" or "02".
@@ -38,8 +58,9 @@ static int scaleNow() {
   if (!text || text[0] == '\0') return _glui.scale;
   const int scale = scaleFromText(text);
   if (scale == 0) {
-    std::fprintf(stderr, "glui: %s=%s is not 1, 2, 3 or 4; the scale stays %d\n", kScaleVariable,
-                 text, _glui.scale);
+    std::fprintf(stderr, "glui: %s=", kScaleVariable);
+    printQuoted(text);
+    std::fprintf(stderr, " is not 1, 2, 3 or 4; the scale stays %d\n", _glui.scale);
     return _glui.scale;
   }
   takeScale(scale);

@@ -40,12 +40,16 @@ const char* takeGeometryOption(int* argc, char** argv) {
 }
 
 WindowPlace placeWindow(const char* text, const WindowPlace& defaults, int screenWidth,
-                        int screenHeight) {
+                        int screenHeight, const WindowPlace& largest) {
   WindowPlace place = defaults;
   GeometryValue value = {};
   if (!parseGeometry(text, &value)) return place;
-  if (value.hasWidth && isSide(value.width)) place.width = static_cast<int>(value.width);
-  if (value.hasHeight && isSide(value.height)) place.height = static_cast<int>(value.height);
+  if (value.hasWidth && isSide(value.width)) {
+    place.width = static_cast<int>(value.width < largest.width ? value.width : largest.width);
+  }
+  if (value.hasHeight && isSide(value.height)) {
+    place.height = static_cast<int>(value.height < largest.height ? value.height : largest.height);
+  }
   // An offset from the far edge places the window's far side there, whatever its size.
   if (value.hasX && isOffset(value.x)) {
     place.x = static_cast<int>(value.xFromRight ? screenWidth + value.x - place.width : value.x);

@@ -31,10 +31,12 @@ struct GeometryValue {
 const char* takeGeometryOption(int* argc, char** argv);
 // The window's first place: `defaults`, with what `text` gives over them. An offset written with
 // '-' is from the screen's right or bottom edge (`screenWidth` x `screenHeight`). A value X cannot
-// read is ignored, and so is a side of 0 or a value beyond the protocol's range.
+// read is ignored, and so is a side of 0 or a number beyond the protocol's range; a side beyond
+// the renderer's largest viewport (`largest`, its width and height) is clamped to it.
 WindowPlace placeWindow(const char* text, const WindowPlace& defaults, int screenWidth,
-                        int screenHeight);
-// Reads `text` as X does (geometry_x11.cpp); false when X cannot read it.
+                        int screenHeight, const WindowPlace& largest);
+// Reads `text` as X does (geometry_x11.cpp), a number beyond the protocol's range made one past
+// it; false when X cannot read it.
 bool parseGeometry(const char* text, GeometryValue* value);
 
 #endif  // PLOT_APP_GEOMETRY_H

@@ -1,20 +1,25 @@
 // The -geometry value read on Windows, where there is no Xlib: by X's rules, as freeglut reads the
 // option there too, "[=][W][xH][{+-}X[{+-}Y]]", each number with an optional sign of its own.
-// Numbers wrap as X's do, modulo 2^32: a side or offset past the protocol's range is refused
-// later, as on X11.
+// A number past the protocol's range is read as one past it, to be refused later, as on X11.
 #include "plot_app/geometry.h"
 
 namespace {
 
-// The number at *text, with its sign, wrapped to 32 bits; moves *text past it. False when no digit
-// follows the sign.
+// One past the protocol's range: what a larger number reads as.
+constexpr unsigned kBeyondRange = static_cast<unsigned>(kLargestWindowValue) + 1U;
+
+// The number at *text, with its sign, in 32 bits as X's are, a magnitude past the protocol's range
+// read as kBeyondRange; moves *text past it. False when no digit follows the sign.
 bool readNumber(const char** text, unsigned* number) {
   const char* at = *text;
   const bool negative = *at == '-';
   if (*at == '+' || *at == '-') ++at;
   const char* digits = at;
   unsigned result = 0;
-  for (; *at >= '0' && *at <= '9'; ++at) result = result * 10U + static_cast<unsigned>(*at - '0');
+  for (; *at >= '0' && *at <= '9'; ++at) {
+    result = result * 10U + static_cast<unsigned>(*at - '0');
+    if (result > kBeyondRange) result = kBeyondRange;
+  }
   if (at == digits) return false;
   *number = negative ? 0U - result : result;
   *text = at;

@@ -1,6 +1,5 @@
-// The process's guards against a hostile start and a failing window system. Each has a form for
-// each platform, in a file of its own: guard_posix.cpp and guard_windows.cpp for the process,
-// x_errors.cpp and window_loss.cpp for X11, window_system_windows.cpp for Windows.
+// The process's guards against a hostile start: each has a form for each platform, in
+// guard_posix.cpp and guard_windows.cpp. The window system's failures are window_system.h's.
 #ifndef PLOT_APP_GUARD_H
 #define PLOT_APP_GUARD_H
 
@@ -8,11 +7,6 @@
 // connection or file the program opens later can take one of them and the narration cannot be
 // written into it.
 void openStandardDescriptors();
-
-// Makes an X protocol error end the process at once with status 1, after printing it on standard
-// error in Xlib's words; an unimplemented request is only reported, as Xlib does. Xlib's own
-// handler calls exit(), whose clean-up can wait forever on a lock that the failed GL call holds.
-void endOnXError();
 
 // Lets the program go on when the reader of its standard output or error goes away (`wavorin |
 // head -1`): a write then fails with EPIPE, and the line is dropped, instead of SIGPIPE killing

@@ -4,7 +4,7 @@
 #include "plot_app/guard.h"
 #include "plot_app/narration.h"
 #include "plot_app/plot.h"
-#include "plot_app/window_loss.h"
+#include "plot_app/window_system.h"
 
 int main(int argc, char** argv) {
   openStandardDescriptors();
@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
   // a pipe as they happen.
   bufferStandardOutputByLine();
   startNarration();
-  endOnLostWindow(openPlotWindow(&argc, argv));
+  const int window = openPlotWindow(&argc, argv);
+  limitToTheRenderer(window);
+  endOnLostWindow(window);
   glutMainLoop();
   return 0;
 }

@@ -21,14 +21,15 @@ constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGTERM};
 // shell reports a process that the signal killed.
 constexpr int kSignalledStatusBase = 128;
 
-// Writes all `length` bytes to `fd` with blocking writes; a descriptor that another process has
-// made non-blocking is waited for with poll(). False, the bytes lost, when a write fails.
-bool writeAll(int fd, const char* bytes, size_t length) {
-  while (length > 0) {
-    const ssize_t written = write(fd, bytes, length);
+// Writes the `length` bytes to `fd` with blocking writes; a descriptor that another process has
+// made non-blocking is waited for with poll(). Returns the bytes written: fewer, with the failure
+// in errno, when a write fails.
+size_t writeAll(int fd, const char* bytes, size_t length) {
+  size_t done = 0;
+  while (done < length) {
+    const ssize_t written = write(fd, bytes + done, length - done);
     if (written > 0) {
-      bytes += written;
-      length -= static_cast<size_t>(written);
+      done += static_cast<size_t>(written);
     } else if (written < 0 && errno == EINTR) {
       continue;
     } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
@@ -36,10 +37,10 @@ bool writeAll(int fd, const char* bytes, size_t length) {
       poll(&ready, 1, -1);
     } else {
       if (written == 0) errno = 0;
-      return false;
+      break;
     }
   }
-  return true;
+  return done;
 }
 
 // The signal watcher's thread: waits for one of `watched`, gives the waiting lines their time, then
@@ -83,10 +84,11 @@ size_t atomicWriteSize() {
   return PIPE_BUF;
 }
 
-bool writeOutput(const char* bytes, size_t length) {
+OutputWritten writeOutput(const char* bytes, size_t length) {
   // With SIGPIPE ignored, a reader that has left gives EPIPE; any other failure (a full disk, an
-  // I/O error) loses these bytes only.
-  return writeAll(STDOUT_FILENO, bytes, length) || errno != EPIPE;
+  // I/O error) only refuses these bytes.
+  const size_t written = writeAll(STDOUT_FILENO, bytes, length);
+  return {written, written < length && errno == EPIPE};
 }
 
 void writeErrorLine(const std::string& line, bool wait) {

@@ -25,18 +25,19 @@ HANDLE handleOf(int fd) {
   return reinterpret_cast<HANDLE>(_get_osfhandle(fd));  // NOLINT(performance-no-int-to-ptr)
 }
 
-// Writes all `length` bytes to `handle`, each WriteFile waiting as long as the reader does. False,
-// the bytes lost, when a write fails, with the failure in GetLastError().
-bool writeAll(HANDLE handle, const char* bytes, size_t length) {
-  while (length > 0) {
+// Writes the `length` bytes to `handle`, each WriteFile waiting as long as the reader does.
+// Returns the bytes written: fewer, with the failure in GetLastError(), when a write fails.
+size_t writeAll(HANDLE handle, const char* bytes, size_t length) {
+  size_t done = 0;
+  while (done < length) {
+    const size_t left = length - done;
     const DWORD chunk =
-        length > kAtomicWrite ? static_cast<DWORD>(kAtomicWrite) : static_cast<DWORD>(length);
+        left > kAtomicWrite ? static_cast<DWORD>(kAtomicWrite) : static_cast<DWORD>(left);
     DWORD written = 0;
-    if (!WriteFile(handle, bytes, chunk, &written, nullptr) || written == 0) return false;
-    bytes += written;
-    length -= written;
+    if (!WriteFile(handle, bytes + done, chunk, &written, nullptr) || written == 0) break;
+    done += written;
   }
-  return true;
+  return done;
 }
 
 // A line for standard error, written by a thread of its own so that the caller can stop waiting.
@@ -65,11 +66,12 @@ size_t atomicWriteSize() {
   return kAtomicWrite;
 }
 
-bool writeOutput(const char* bytes, size_t length) {
-  if (writeAll(handleOf(kOutputFd), bytes, length)) return true;
-  // A pipe whose reader has left; any other failure loses these bytes only.
+OutputWritten writeOutput(const char* bytes, size_t length) {
+  const size_t written = writeAll(handleOf(kOutputFd), bytes, length);
+  if (written == length) return {written, false};
+  // A pipe whose reader has left; any other failure only refuses these bytes.
   const DWORD failure = GetLastError();
-  return failure != ERROR_BROKEN_PIPE && failure != ERROR_NO_DATA;
+  return {written, failure == ERROR_BROKEN_PIPE || failure == ERROR_NO_DATA};
 }
 
 void writeErrorLine(const std::string& line, bool wait) {

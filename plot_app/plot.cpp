@@ -100,13 +100,30 @@ int openPlotWindow(int* argc, char** argv) {
   const char* geometry = takeGeometryOption(argc, argv);
   glutInit(argc, argv);
   glutInitDisplayMode(GLUT_DOUBLE);
-  WindowPlace place = {kWindowX, kWindowY, kWindowWidth, kWindowHeight};
-  if (geometry) {
-    place = placeWindow(geometry, place, glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
-  }
-  glutInitWindowSize(place.width, place.height);
-  glutInitWindowPosition(place.x, place.y);
+  const WindowPlace defaults = {kWindowX, kWindowY, kWindowWidth, kWindowHeight};
+  const int screenWidth = glutGet(GLUT_SCREEN_WIDTH);
+  const int screenHeight = glutGet(GLUT_SCREEN_HEIGHT);
+  // GL draws a viewport at least as large as the screen: the window is made no larger, then given
+  // the size asked for up to the renderer's largest viewport, which only its context can tell.
+  const WindowPlace screen = {0, 0, screenWidth, screenHeight};
+  WindowPlace made = defaults;
+  if (geometry) made = placeWindow(geometry, defaults, screenWidth, screenHeight, screen);
+  glutInitWindowSize(made.width, made.height);
+  // freeglut takes a negative corner for none given, and would let the window system place it.
+  glutInitWindowPosition(made.x < 0 ? 0 : made.x, made.y < 0 ? 0 : made.y);
   const int window = glutCreateWindow("Wavorin v4");
+  if (geometry) {
+    GLint largest[2] = {made.width, made.height};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
+    const WindowPlace drawn = {0, 0, largest[0], largest[1]};
+    const WindowPlace place = placeWindow(geometry, defaults, screenWidth, screenHeight, drawn);
+    if (place.width != made.width || place.height != made.height) {
+      glutReshapeWindow(place.width, place.height);
+    }
+    if (place.x != made.x || place.y != made.y || place.x < 0 || place.y < 0) {
+      glutPositionWindow(place.x, place.y);
+    }
+  }
   glutDisplayFunc(display);
   glutReshapeFunc(reshape);
 

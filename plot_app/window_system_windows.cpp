@@ -1,7 +1,6 @@
 // The window system's failures on Windows, where there is no X server: each X11 hook is left out,
 // for the reason beside it.
-#include "plot_app/guard.h"
-#include "plot_app/window_loss.h"
+#include "plot_app/window_system.h"
 
 // No X protocol: freeglut reports a failed Win32 call itself, and Windows has no error event that
 // could arrive while a GL call holds a lock.
@@ -12,3 +11,7 @@ void endOnXError() {}
 // operating system itself. Closing the window (WM_CLOSE, as taskkill sends it) ends the program
 // with status 0 through freeglut, as on X11.
 void endOnLostWindow(int /*window*/) {}
+
+// A window's largest size is the window procedure's answer to WM_GETMINMAXINFO, and that procedure
+// is freeglut's: there is no hint to give.
+void limitToTheRenderer(int /*window*/) {}

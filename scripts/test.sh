@@ -2,6 +2,8 @@
 # Builds everything and runs every test: unit and end-to-end, in a normal build and in a build
 # with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, after the lint checks. The
 # toolkit and the program are also built with clang, as a shared library, warnings as errors.
+# The program's threads are checked under ThreadSanitizer, in a build of the program and its
+# end-to-end tests of the narration, its ends and its signals alone.
 # Then the unit, end-to-end, random and stress suites run again against the other freeglut
 # releases (scripts/freeglut_matrix.sh; FREEGLUT_SOURCES names the folder of their sources), and
 # the Windows cross-build's tests run under wine (scripts/windows.sh test).
@@ -36,6 +38,11 @@ export LSAN_OPTIONS="print_suppressions=0"
 [ -f "$supp/lsan.supp" ] && LSAN_OPTIONS+=":suppressions=$supp/lsan.supp"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
+
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWAVORIN_THREAD_SANITIZE=ON >/dev/null
+cmake --build build-tsan -j "$jobs" --target wavorin wavorin_hostile_test
+TSAN_OPTIONS="halt_on_error=1:suppressions=$supp/tsan.supp" ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
+  --timeout 300 -R '^e2e\.(StalledReader|Program/EndWhileLinesWait|Lost|Narration)'
 
 scripts/freeglut_matrix.sh "$jobs"
 scripts/windows.sh test

@@ -179,6 +179,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ClosedCase{"All", {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}}),
     [](const ::testing::TestParamInfo<ClosedCase>& info) { return std::string(info.param.name); });
 
+// ---- a plain run ----------------------------------------------------------------------------
+
+// Run as a user runs it, with nothing in its environment for a sanitizer build (no preloaded
+// driver, no sanitizer options): closed, it ends with status 0 and says nothing.
+TEST_F(Hostile, PlainRunEndsWithStatusZeroAndSaysNothing) {
+  xh::Environment plain;
+  plain.unset = {"LD_PRELOAD", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"};
+  ASSERT_NO_FATAL_FAILURE(start(plain));
+  drain();
+  xh::closeWindow(display_, window_);
+  ASSERT_TRUE(xh::waitForExit(&program_, kTimeoutMs)) << "still running after its window closed";
+  xh::killAndReap(&program_);  // reads what it wrote on standard error
+  EXPECT_TRUE(exitedWith(0)) << "status " << program_.status << "; stderr: " << program_.errText;
+  EXPECT_EQ(program_.errText, "");
+}
+
 // ---- the slider's window destroyed by another client -----------------------------------------
 
 // With the button held beside the knob, the repeat redraws the strip and the plot every 20 ms:

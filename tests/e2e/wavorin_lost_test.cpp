@@ -3,14 +3,17 @@
 // system's -geometry option.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <X11/Xutil.h>
 #include "wavorin_narration.h"
 #include "wavorin_program.h"
 #include "wavorin_screen.h"
+
 #include "x_harness.h"
 #include "x_server_environment.h"
 #include "xlib_reports.h"
@@ -202,7 +205,12 @@ void PrintTo(const GeometryCase& geometry, std::ostream* out) {
   *out << "\"" << geometry.value << "\"";
 }
 
-// Each form X reads, and one it cannot: what the value gives, over the program's own defaults.
+// The largest viewport of Mesa's software renderer (GL_MAX_VIEWPORT_DIMS), in either direction.
+constexpr int kLargestViewport = 16384;
+
+// Each form X reads, and one it cannot: what the value gives, over the program's own defaults; a
+// side beyond the renderer's largest viewport clamped to it, a number beyond the protocol's range
+// ignored, and a negative corner where X puts it.
 const GeometryCase kGeometryCases[] = {
     {"300x200+50+60", 50, 60, 300, 200},
     {"+100+100", 100, 100, kStartWidth, kStartHeight},
@@ -212,16 +220,35 @@ const GeometryCase kGeometryCases[] = {
     {"x300", kWindowX, kWindowY, kStartWidth, 300},
     {"200x100", kWindowX, kWindowY, 200, 100},
     {"abc", kWindowX, kWindowY, kStartWidth, kStartHeight},
+    {"32767x100", kWindowX, kWindowY, kLargestViewport, 100},
+    {"4294967297x4294967298", kWindowX, kWindowY, kStartWidth, kStartHeight},
+    {"+-5+-5", -5, -5, kStartWidth, kStartHeight},
+    {"10x10+-32767+-32767", -32767, -32767, 10, 10},
+    {"+10-20", 10, xh::kScreenHeight - 20 - kStartHeight, kStartWidth, kStartHeight},
 };
 
 class GeometryOption : public Lost, public ::testing::WithParamInterface<GeometryCase> {};
 
-// -geometry sets the window's first size and place, and the program starts with every form.
+// -geometry sets the window's first size and place, and the program starts with every form: a
+// window larger than the screen is first made as large as the screen, then given its size. The
+// window manager is told the window's largest size, the renderer's.
 TEST_P(GeometryOption, SetsWhatItGivesOverTheDefaults) {
   const GeometryCase& geometry = GetParam();
   ASSERT_NO_FATAL_FAILURE(start({"-geometry", geometry.value}));
   ASSERT_FALSE(lines_.empty());
-  EXPECT_EQ(lines_[0], reshapeLine(geometry.width, geometry.height));
+  const std::string reshaped = reshapeLine(geometry.width, geometry.height);
+  if (geometry.width <= xh::kScreenWidth && geometry.height <= xh::kScreenHeight) {
+    EXPECT_EQ(lines_[0], reshaped);
+  } else {
+    EXPECT_EQ(lines_[0], reshapeLine(xh::kScreenWidth, geometry.height));
+    EXPECT_NE(std::find(lines_.begin(), lines_.end(), reshaped), lines_.end());
+  }
+  XSizeHints hints = {};
+  long given = 0;
+  ASSERT_NE(XGetWMNormalHints(display_, window_, &hints, &given), 0);
+  EXPECT_NE(hints.flags & PMaxSize, 0);
+  EXPECT_EQ(hints.max_width, kLargestViewport);
+  EXPECT_EQ(hints.max_height, kLargestViewport);
   xh::Geometry main;
   ASSERT_TRUE(xh::windowGeometry(display_, window_, &main));
   EXPECT_EQ(main.rootX, geometry.x);

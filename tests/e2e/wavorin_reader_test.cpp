@@ -16,6 +16,8 @@
 #include "wavorin_program.h"
 #include "wavorin_screen.h"
 #include "x_harness.h"
+#include "x_server_environment.h"
+#include "xlib_reports.h"
 
 namespace {
 
@@ -146,16 +148,17 @@ TEST_F(StalledReader, KnobFollowsTheDragAndEveryLineComesLater) {
 
 // How the program is ended while lines wait.
 enum class Ending {
-  kClosed,      // its window closed, as a person closes it: exit()
-  kDestroyed,   // its window destroyed by another client: a path of its own, _exit()
-  kTerminated,  // SIGTERM, as kill sends it: the signal's own end
+  kClosed,            // its window closed, as a person closes it: exit()
+  kDestroyed,         // its window destroyed by another client: a path of its own, _exit()
+  kConnectionKilled,  // its X connection killed by another client: Xlib's I/O error, _exit()
+  kSignalled,         // a signal that ends it from outside: the signal's own end
 };
 
 struct EndCase {
   const char* name;
   Ending ending;
-  int status;             // the program's exit status, or the signal that ended it
-  const char* errorText;  // all it says on standard error
+  int status;             // the program's exit status, or the signal sent and that ended it
+  const char* errorText;  // all it says on standard error; null for Xlib's broken connection
 };
 
 void PrintTo(const EndCase& end, std::ostream* out) {
@@ -164,7 +167,10 @@ void PrintTo(const EndCase& end, std::ostream* out) {
 
 const EndCase kEndCases[] = {{"Closed", Ending::kClosed, 0, ""},
                              {"Destroyed", Ending::kDestroyed, 1, kWindowLost},
-                             {"Terminated", Ending::kTerminated, SIGTERM, ""}};
+                             {"ConnectionKilled", Ending::kConnectionKilled, 1, nullptr},
+                             {"Terminated", Ending::kSignalled, SIGTERM, ""},
+                             {"Interrupted", Ending::kSignalled, SIGINT, ""},
+                             {"HungUp", Ending::kSignalled, SIGHUP, ""}};
 
 class EndWhileLinesWait : public StalledReader, public ::testing::WithParamInterface<EndCase> {
  protected:
@@ -178,8 +184,12 @@ class EndWhileLinesWait : public StalledReader, public ::testing::WithParamInter
         XDestroyWindow(display_, window_);
         XSync(display_, False);
         break;
-      case Ending::kTerminated:
-        ASSERT_EQ(kill(program_.pid, SIGTERM), 0);
+      case Ending::kConnectionKilled:
+        XKillClient(display_, window_);
+        XSync(display_, False);
+        break;
+      case Ending::kSignalled:
+        ASSERT_EQ(kill(program_.pid, GetParam().status), 0);
         return;
     }
     xh::Geometry geometry;
@@ -188,8 +198,14 @@ class EndWhileLinesWait : public StalledReader, public ::testing::WithParamInter
         << "the window stays";
   }
 
+  // All the program is to say on standard error.
+  static std::string errorText() {
+    const char* text = GetParam().errorText;
+    return text ? text : xlib_reports::brokenConnection(xh::gServer.name);
+  }
+
   bool endedAsExpected() const {
-    if (GetParam().ending == Ending::kTerminated) {
+    if (GetParam().ending == Ending::kSignalled) {
       return WIFSIGNALED(program_.status) && WTERMSIG(program_.status) == GetParam().status;
     }
     return exitedWith(GetParam().status);
@@ -207,7 +223,7 @@ TEST_P(EndWhileLinesWait, ReaderThatComesBackGetsEveryLine) {
   ASSERT_TRUE(xh::waitForExit(&program_, kTimeoutMs)) << "still running after its end";
   EXPECT_TRUE(endedAsExpected()) << "status " << program_.status
                                  << "; stderr: " << program_.errText;
-  EXPECT_EQ(program_.errText, GetParam().errorText);
+  EXPECT_EQ(program_.errText, errorText());
 }
 
 // A reader that never comes back cannot hold the program: the lines get a second, and the end

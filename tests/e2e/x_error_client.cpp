@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "plot_app/guard.h"
+#include "plot_app/window_system.h"
 
 namespace {
 

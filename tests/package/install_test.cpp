@@ -125,6 +125,31 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Install, ::testing::Values(Kind::kStatic, Kind::
                            return name(info.param);
                          });
 
+// The program installed from a shared build runs its own prefix's library, wherever the prefix
+// is and whatever library the system holds: its run path leads from its folder to the prefix's.
+TEST(Install, ProgramFindsItsPrefixsSharedLibrary) {
+  const fs::path program = prefix(Kind::kShared) / "bin/wavorin";
+  ASSERT_TRUE(fs::is_regular_file(program));
+  const std::string dynamic = output("readelf -d " + quoted(program.string()));
+  EXPECT_NE(dynamic.find("[$ORIGIN/../lib"), std::string::npos) << dynamic;
+  const std::string soname = std::string("libglui.so.") + PACKAGE_VERSION_MAJOR;
+  const std::string loads = output("ldd " + quoted(program.string()));
+  std::istringstream lines(loads);
+  std::string line;
+  bool found = false;
+  while (std::getline(lines, line)) {
+    EXPECT_EQ(line.find("not found"), std::string::npos) << line;
+    std::istringstream fields(line);
+    std::string name, arrow, path;
+    fields >> name >> arrow >> path;
+    if (name != soname) continue;
+    found = true;
+    std::error_code error;
+    EXPECT_TRUE(fs::equivalent(path, prefix(Kind::kShared) / "lib" / soname, error)) << line;
+  }
+  EXPECT_TRUE(found) << loads;
+}
+
 // Before 1.0 a minor release may change the interface: 0.1, the last release 0.4 and 99.0 are
 // all turned down.
 TEST(Install, FindPackageRefusesAnIncompatibleVersion) {

@@ -27,6 +27,9 @@ struct Point {
 // The screen's size, as glutGet(GLUT_SCREEN_WIDTH) and glutGet(GLUT_SCREEN_HEIGHT) give it.
 constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
+// The renderer's largest viewport side (GL_MAX_VIEWPORT_DIMS): beyond the screen, within the
+// protocol's largest window.
+constexpr int kLargestViewport = 4096;
 
 // Drawing mode of a shape made by glRectf, beside GL_LINES and GL_LINE_STRIP.
 constexpr GLenum kRect = 0x7fff;

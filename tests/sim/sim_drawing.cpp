@@ -158,6 +158,9 @@ void glGetIntegerv(GLenum name, GLint* value) {
   if (!w) return;
   if (name == GL_CONTEXT_PROFILE_MASK) {
     *value = w->context.core() ? GL_CONTEXT_CORE_PROFILE_BIT : GL_CONTEXT_COMPATIBILITY_PROFILE_BIT;
+  } else if (name == GL_MAX_VIEWPORT_DIMS) {
+    value[0] = sim::kLargestViewport;
+    value[1] = sim::kLargestViewport;
   } else if (name == GL_CONTEXT_FLAGS) {
     *value =
         (w->context.flags & GLUT_FORWARD_COMPATIBLE) ? GL_CONTEXT_FLAG_FORWARD_COMPATIBLE_BIT : 0;

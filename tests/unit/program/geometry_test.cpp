@@ -17,9 +17,12 @@ constexpr WindowPlace kDefaults = {100, 150, 640, 480};
 // The screen that offsets from the right and bottom edges are measured on.
 constexpr int kScreenWidth = 2200;
 constexpr int kScreenHeight = 1400;
+// The renderer's largest viewport: 16384 x 8192.
+constexpr WindowPlace kLargest = {0, 0, 16384, 8192};
 
 // Every form X reads gives what it names and keeps the defaults for the rest; a value X cannot
-// read, and a side X cannot make, changes nothing.
+// read, and a side or offset X cannot make, changes nothing; a side the renderer cannot draw is
+// clamped to its largest viewport.
 TEST(Geometry, GivesWhatTheValueNamesOverTheDefaults) {
   const struct {
     const char* text;
@@ -42,9 +45,23 @@ TEST(Geometry, GivesWhatTheValueNamesOverTheDefaults) {
       {"x-5", kDefaults},
       {"40000x100", {100, 150, 640, 100}},
       {"+40000+5", {100, 5, 640, 480}},
+      {"32767x32767", {100, 150, 16384, 8192}},
+      {"16385x8192", {100, 150, 16384, 8192}},
+      {"16384x8193", {100, 150, 16384, 8192}},
+      {"32768x100", {100, 150, 640, 100}},
+      {"4294967297x4294967298", kDefaults},
+      {"4294967297x100+4294967301+7", {100, 7, 640, 100}},
+      {"+-5+-5", {-5, -5, 640, 480}},
+      {"10x10+-32767+-32767", {-32767, -32767, 10, 10}},
+      {"10x10-32767-32767", {kScreenWidth - 32767 - 10, kScreenHeight - 32767 - 10, 10, 10}},
+      {"+-32768+-32768", kDefaults},
+      {"+10-20", {10, kScreenHeight - 20 - 480, 640, 480}},
+      {"-10+20", {kScreenWidth - 10 - 640, 20, 640, 480}},
+      {"30000x10-0+0", {kScreenWidth - 16384, 0, 16384, 10}},
   };
   for (const auto& form : cases) {
-    const WindowPlace place = placeWindow(form.text, kDefaults, kScreenWidth, kScreenHeight);
+    const WindowPlace place =
+        placeWindow(form.text, kDefaults, kScreenWidth, kScreenHeight, kLargest);
     EXPECT_EQ(place.x, form.place.x) << "\"" << form.text << "\"";
     EXPECT_EQ(place.y, form.place.y) << "\"" << form.text << "\"";
     EXPECT_EQ(place.width, form.place.width) << "\"" << form.text << "\"";
@@ -89,27 +106,44 @@ TEST(Geometry, OptionIsTakenOutOfTheArguments) {
 class GeometryOfThePlot : public test::ToolkitTest {};
 
 // The program opens its window where the option says, the rest from its defaults, an offset from
-// the far edge measured on the screen; and the window system never sees the option.
+// the far edge measured on the screen; and the window system never sees the option. A window no
+// larger than the screen is made where and as large as asked; a larger one is made at most as
+// large as the screen, then given its size up to the renderer's largest viewport; one with a
+// negative corner, which freeglut would take for none, is moved there.
 TEST_F(GeometryOfThePlot, WindowOpensWhereTheOptionSays) {
+  constexpr int kLargest = sim::kLargestViewport;
   const struct {
     const char* text;
-    WindowPlace place;
+    WindowPlace made;   // as the window is made
+    WindowPlace place;  // where it is once the renderer's largest viewport is known
   } cases[] = {
-      {"x300", {100, 150, 640, 300}},
-      {"-0-10", {sim::kScreenWidth - 640, sim::kScreenHeight - 10 - 480, 640, 480}},
+      {"x300", {100, 150, 640, 300}, {100, 150, 640, 300}},
+      {"-0-10",
+       {sim::kScreenWidth - 640, sim::kScreenHeight - 10 - 480, 640, 480},
+       {sim::kScreenWidth - 640, sim::kScreenHeight - 10 - 480, 640, 480}},
+      {"32767x100+0+0", {0, 0, sim::kScreenWidth, 100}, {0, 0, kLargest, 100}},
+      {"+-5+-5", {0, 0, 640, 480}, {-5, -5, 640, 480}},
+      {"5000x5000-0-0",
+       {0, 0, sim::kScreenWidth, sim::kScreenHeight},
+       {sim::kScreenWidth - kLargest, sim::kScreenHeight - kLargest, kLargest, kLargest}},
   };
   for (const auto& form : cases) {
     SetUp();
     std::string name = "wavorin", option = "-geometry", value = form.text;
     char* argv[] = {&name[0], &option[0], &value[0], nullptr};
     int argc = 3;
-    openPlotWindow(&argc, argv);
+    const int window = openPlotWindow(&argc, argv);
     EXPECT_EQ(argc, 1);
     const sim::InitState init = sim::initState();
-    EXPECT_EQ(init.x, form.place.x) << form.text;
-    EXPECT_EQ(init.y, form.place.y) << form.text;
-    EXPECT_EQ(init.width, form.place.width) << form.text;
-    EXPECT_EQ(init.height, form.place.height) << form.text;
+    EXPECT_EQ(init.x, form.made.x) << form.text;
+    EXPECT_EQ(init.y, form.made.y) << form.text;
+    EXPECT_EQ(init.width, form.made.width) << form.text;
+    EXPECT_EQ(init.height, form.made.height) << form.text;
+    const sim::Window& main = sim::window(window);
+    EXPECT_EQ(main.x, form.place.x) << form.text;
+    EXPECT_EQ(main.y, form.place.y) << form.text;
+    EXPECT_EQ(main.width, form.place.width) << form.text;
+    EXPECT_EQ(main.height, form.place.height) << form.text;
   }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "plot_app/narration_queue.h"
@@ -20,6 +22,43 @@ std::string lineOf(size_t length, char mark) {
 bool queue(NarrationQueue* narration, const std::string& line) {
   return queueLine(narration, line.data(), line.size());
 }
+
+// ---- an output of the test's own, behind the writer's writes ---------------------------------
+
+// What the writes below took: standard output's bytes, and each line for standard error with
+// whether its writer waited for it. `outputRoom` is how many more bytes standard output takes
+// before it refuses the rest of a write, as a full disk does.
+std::string outputTaken;
+size_t outputRoom = 0;
+std::vector<std::pair<std::string, bool>> errorLines;
+
+OutputWritten takeOutput(const char* bytes, size_t length) {
+  const size_t taken = length < outputRoom ? length : outputRoom;
+  outputTaken.append(bytes, taken);
+  outputRoom -= taken;
+  return {taken, false};
+}
+
+void takeErrorLine(const std::string& line, bool wait) {
+  errorLines.emplace_back(line, wait);
+}
+
+constexpr NarrationWrites kTestWrites = {takeOutput, takeErrorLine};
+
+// A generous room for a test's output: it refuses nothing.
+constexpr size_t kAllRoom = size_t{1} << 30;
+// A wait for the end that only a writer that never finishes could reach: ctest's timeout ends
+// such a test first.
+constexpr int kForeverMs = 3600 * 1000;
+
+class NarrationWriter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    outputTaken.clear();
+    outputRoom = kAllRoom;
+    errorLines.clear();
+  }
+};
 
 // A writer stalled in its write holds its batch in flight: the bound counts it with what waits,
 // lines past the bound are dropped whole and counted, and the count is told once everything that
@@ -109,6 +148,125 @@ TEST(NarrationQueue, EachWriteEndsAfterAWholeLine) {
     EXPECT_EQ(wholeLinesEnd(text, cut.start, cut.most), cut.end)
         << "from " << cut.start << ", at most " << cut.most;
   }
+}
+
+// A write that the output refuses part of, as a full disk does: what was written of a line is
+// finished before any other line, the lines after it in the refused write are dropped and
+// counted, nothing is reported while the output refuses, and the next line queued makes the
+// writer try again; once the output takes everything, one report, waited for.
+TEST_F(NarrationWriter, RefusedWriteFinishesItsLineFirstAndCountsTheRest) {
+  const std::string a = lineOf(10, 'a'), b = lineOf(10, 'b'), c = lineOf(10, 'c');
+  const std::string d = lineOf(10, 'd');
+  const struct {
+    size_t room;          // bytes the output takes before it refuses
+    std::string left;     // what waits to be written first
+    unsigned long drops;  // lines dropped
+  } cases[] = {
+      {15, b.substr(5), 1},  // in the middle of the second line: the third is dropped
+      {10, "", 2},           // at the end of the first: the other two
+      {0, "", 3},            // at once: all three
+      {29, "\n", 0},         // all but the last line feed
+  };
+  const std::string lines = a + b + c;
+  for (const auto& refusal : cases) {
+    SetUp();
+    NarrationQueue narration;
+    queue(&narration, lines);
+    outputRoom = refusal.room;
+    std::string batch;
+    writeTurn(&narration, &batch, kTestWrites);
+    const std::string before = outputTaken;
+    EXPECT_EQ(narration.waiting, refusal.left) << refusal.room;
+    EXPECT_EQ(narration.dropped, refusal.drops) << refusal.room;
+    EXPECT_TRUE(narration.refused) << refusal.room;
+    EXPECT_TRUE(waitUntilWritten(&narration, 0)) << "an end does not wait for a refusing output";
+    EXPECT_TRUE(errorLines.empty()) << refusal.room;
+
+    outputRoom = kAllRoom;
+    EXPECT_TRUE(queue(&narration, d));
+    EXPECT_FALSE(narration.refused) << "the next line tries the output again";
+    writeTurn(&narration, &batch, kTestWrites);
+    std::string finished = before;  // what went out up to the line begun, finished
+    finished += refusal.left;
+    EXPECT_EQ(finished, lines.substr(0, finished.size())) << "a line torn at " << refusal.room;
+    finished += d;
+    EXPECT_EQ(outputTaken, finished) << refusal.room;
+    if (refusal.drops == 0) {
+      EXPECT_TRUE(errorLines.empty()) << refusal.room;
+    } else {
+      ASSERT_EQ(errorLines.size(), 1u) << refusal.room;
+      EXPECT_EQ(errorLines[0].first, dropReport(refusal.drops)) << refusal.room;
+      EXPECT_TRUE(errorLines[0].second) << "the report waits for standard error's reader";
+    }
+    EXPECT_TRUE(waitUntilWritten(&narration, 0));
+  }
+}
+
+// The end tries a refused output once more, for as long as the output needs and no longer than
+// that. The lines dropped are reported by the writer, waiting for standard error, once the output
+// took the rest; still refused, by the end itself if standard error takes the report at once.
+TEST_F(NarrationWriter, EndTriesTheRefusedLineAgainThenReportsTheDrops) {
+  const std::string a = lineOf(10, 'a'), b = lineOf(10, 'b');
+  const struct {
+    size_t room;       // what the output takes at the end
+    std::string out;   // all it took
+    bool writerWaits;  // the report is the writer's, waited for
+  } cases[] = {{kAllRoom, a, true}, {0, a.substr(0, 4), false}};
+  for (const auto& end : cases) {
+    SetUp();
+    NarrationQueue narration;
+    queue(&narration, a + b);
+    outputRoom = 4;
+    std::string batch;
+    writeTurn(&narration, &batch, kTestWrites);
+    ASSERT_EQ(narration.dropped, 1u);
+    outputRoom = end.room;
+    std::thread writer([&] { writeTurn(&narration, &batch, kTestWrites); });
+    finishQueue(&narration, kForeverMs, kTestWrites);
+    writer.join();
+    EXPECT_EQ(outputTaken, end.out);
+    ASSERT_EQ(errorLines.size(), 1u) << end.room;
+    EXPECT_EQ(errorLines[0].first, dropReport(1)) << end.room;
+    EXPECT_EQ(errorLines[0].second, end.writerWaits) << end.room;
+  }
+}
+
+// An end with lines in flight waits until they are out, not for the whole time it may.
+TEST_F(NarrationWriter, EndWaitsOnlyUntilTheLinesAreOut) {
+  NarrationQueue narration;
+  const std::string a = lineOf(20, 'a');
+  queue(&narration, a);
+  std::string batch;
+  std::thread writer([&] { writeTurn(&narration, &batch, kTestWrites); });
+  finishQueue(&narration, kForeverMs, kTestWrites);
+  writer.join();
+  EXPECT_EQ(outputTaken, a);
+  EXPECT_TRUE(errorLines.empty());
+}
+
+// After a burst the writer hands its large batch back, and the queue gets the small one.
+TEST_F(NarrationWriter, MemoryOfABurstGoesBack) {
+  NarrationQueue narration;
+  const std::string line = lineOf(64, 'a');
+  for (size_t queued = 0; queued < 4 * kKeptBatch; queued += line.size()) queue(&narration, line);
+  std::string batch;
+  writeTurn(&narration, &batch, kTestWrites);
+  EXPECT_EQ(outputTaken.size(), 4 * kKeptBatch);
+  EXPECT_LE(batch.capacity(), kKeptBatch);
+  queue(&narration, line);
+  writeTurn(&narration, &batch, kTestWrites);
+  EXPECT_LE(narration.waiting.capacity(), kKeptBatch) << "the burst's room came back to wait";
+}
+
+// The program's queue holds 8 MiB of lines, far more than a pipe, and drops the next line.
+TEST(NarrationQueue, ProgramBoundHoldsEightMebibytes) {
+  NarrationQueue narration;
+  const std::string line = lineOf(64, 'a');
+  size_t queued = 0;
+  while (queued < size_t{8} << 20 && queue(&narration, line)) queued += line.size();
+  EXPECT_EQ(queued, size_t{8} << 20);
+  EXPECT_FALSE(queue(&narration, line));
+  EXPECT_EQ(narration.dropped, 1u);
 }
 
 }  // namespace

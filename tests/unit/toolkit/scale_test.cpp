@@ -78,9 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         VariableCase{"2", 2, ""}, VariableCase{"4", 4, ""}, VariableCase{"1", 1, ""},
         VariableCase{"", 1, ""},
-        VariableCase{"5", 1, "glui: GLUI_SCALE=5 is not 1, 2, 3 or 4; the scale stays 1\n"},
-        VariableCase{"2.5", 1, "glui: GLUI_SCALE=2.5 is not 1, 2, 3 or 4; the scale stays 1\n"},
-        VariableCase{"x", 1, "glui: GLUI_SCALE=x is not 1, 2, 3 or 4; the scale stays 1\n"}));
+        VariableCase{"5", 1, "glui: GLUI_SCALE=\"5\" is not 1, 2, 3 or 4; the scale stays 1\n"},
+        VariableCase{"2.5", 1, "glui: GLUI_SCALE=\"2.5\" is not 1, 2, 3 or 4; the scale stays 1\n"},
+        VariableCase{"x", 1, "glui: GLUI_SCALE=\"x\" is not 1, 2, 3 or 4; the scale stays 1\n"},
+        // One line of complaint, whatever the value holds.
+        VariableCase{"2\n", 1,
+                     "glui: GLUI_SCALE=\"2\\n\" is not 1, 2, 3 or 4; the scale stays 1\n"},
+        VariableCase{
+            "\"\\\t", 1,
+            "glui: GLUI_SCALE=\"\\\"\\\\\\011\" is not 1, 2, 3 or 4; the scale stays 1\n"}));
 
 TEST_F(Scale, TheProgramsScaleWinsOverTheEnvironments) {
   ScaleVariable variable("3");
