@@ -141,7 +141,12 @@ void _gluiDrawSlider(const GLUIslider* slider) {
   const bool ring = slider->ring && slider->focused && !slider->disabled;
   const int bevel = style.bevel;
   const GLUIknob knob = _gluiKnobOf(slider, style);
-  const int knobStart = slider->knob - knob.before;
+  // An inverted slider's knob at pixel k of the travel is drawn where a plain one at travel - k is.
+  const int at = slider->inverted ? static_cast<int>(_gluiLowestKnob(knob, style) +
+                                                     _gluiHighestKnob(slider->length, knob, style) -
+                                                     slider->knob)
+                                  : slider->knob;
+  const int knobStart = at - knob.before;
   const int line = style.line;
   if (slider->type == GLUI_HORIZONTAL) {
     const int across = thickness(slider->win_h, slider->placed_h);
@@ -149,8 +154,8 @@ void _gluiDrawSlider(const GLUIslider* slider) {
     if (ring) focusRing(style, slider->length, across);
     emboss(style, palette, 1, lit, knobStart, bevel, knob.length, across - 2 * bevel);
     glBegin(GL_QUADS);
-    gripLines(style, true, slider->knob, across, palette.gripLight, line);
-    gripLines(style, true, slider->knob, across, palette.gripDark, 0);
+    gripLines(style, true, at, across, palette.gripLight, line);
+    gripLines(style, true, at, across, palette.gripDark, 0);
     glEnd();
   } else {
     const int across = thickness(slider->win_w, slider->placed_w);
@@ -158,8 +163,8 @@ void _gluiDrawSlider(const GLUIslider* slider) {
     if (ring) focusRing(style, across, slider->length);
     emboss(style, palette, 1, lit, bevel, knobStart, across - 2 * bevel, knob.length);
     glBegin(GL_QUADS);
-    gripLines(style, false, slider->knob, across, palette.gripDark, line);
-    gripLines(style, false, slider->knob, across, palette.gripLight, 0);
+    gripLines(style, false, at, across, palette.gripDark, line);
+    gripLines(style, false, at, across, palette.gripLight, 0);
     glEnd();
   }
 }

@@ -2,7 +2,8 @@
  *
  * A slider is a subwindow of an application window that shows a sunken track with a raised knob
  * and reports the knob's position as a fraction in [0, 1] (0 at the left or bottom end, 1 at the
- * right or top end) through a callback. Positions and sizes are pixels in the parent; a negative
+ * right or top end, the other way round when inverted) through a callback; a range gives it a
+ * value in the program's units. Positions and sizes are pixels in the parent; a negative
  * x or y places the slider from the parent's right or bottom edge, and a negative width or height
  * is relative to the parent's size. Call gluiReshape from the parent's reshape handler.
  *
@@ -103,6 +104,27 @@ GLUI_API void gluiSetSliderSteps(int window, int steps);
 GLUI_API void gluiReleaseFunc(int window, GLUIchange release, void* data);
 /* Disables (0) a slider, greyed and deaf to all input, or enables it again (non-zero). */
 GLUI_API void gluiSetSliderEnabled(int window, int enabled);
+
+/* ---- values in units ----------------------------------------------------------------------- */
+
+/* Makes the value of the slider whose subwindow is `window` go from `lower` at fraction 0 to
+ * `upper` at 1 (reversed when upper < lower), [0, 1] until set; the knob stays. */
+GLUI_API void gluiSetSliderRange(int window, double lower, double upper);
+/* Makes the value go logarithmically, lower * (upper / lower)^fraction (bounds of one sign), or
+ * linearly again (0). */
+GLUI_API void gluiSetSliderLogarithmic(int window, int logarithmic);
+/* The value of the slider's fraction, exactly lower at 0 and upper at 1; NaN for no slider. */
+GLUI_API double gluiGetSliderValue(int window);
+/* Puts the knob at `value`, held within the range, as gluiSetSlider would; calls no callback. */
+GLUI_API void gluiSetSliderValue(int window, double value);
+
+/* ---- scroll bars ---------------------------------------------------------------------------- */
+
+/* Makes the slider a scroll bar whose knob shows `span` of its content (0 < span < 1); 1 or more
+ * fills the track, leaving nothing to move; 0 or less gives back the fixed knob. */
+GLUI_API void gluiSetSliderSpan(int window, float span);
+/* Puts fraction 0 at the right or top end (1), the picture and the keys mirrored, or back (0). */
+GLUI_API void gluiSetSliderInverted(int window, int inverted);
 
 /* ---- keys ----------------------------------------------------------------------------------- */
 

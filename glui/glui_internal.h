@@ -7,6 +7,13 @@
 
 // ---- the slider record -----------------------------------------------------------------------
 
+// A slider's value at its fraction 0 and at 1, and how it goes between them.
+struct GLUIrange {
+  double lower;     // the value at fraction 0
+  double upper;     // the value at fraction 1; below `lower` for a reversed range
+  int logarithmic;  // 1: lower * (upper / lower)^fraction, both bounds of one sign; 0: linear
+};
+
 // One slider. The toolkit allocates it at creation and frees it at its removal.
 struct GLUIslider {
   int type;                 // GLUI_HORIZONTAL, or any other value for vertical
@@ -43,6 +50,9 @@ struct GLUIslider {
   int ring;                 // 1 while the focus shows: it came from the keyboard, not a press
   int top;                  // the top-level window holding the slider; 0 until first needed
   unsigned long long made;  // creation number: Tab goes through a window's sliders in this order
+  GLUIrange range;          // the values the fraction stands for, [0, 1] unless set
+  float span;               // the visible part of a scroll bar's content, in (0, 1]; 0: none
+  int inverted;             // 1: fraction 0 at the right or top end, the picture mirrored
 };
 
 namespace glui_internal {
@@ -113,6 +123,7 @@ struct GLUIpress {
   GLUIslider* paged;     // the slider the held button pages, or none
   int direction;         // paging direction of the held button: -1, 0 or +1
   int presses;           // presses so far, wrapping; a repeat timer carries its press's number
+  int grab;              // pixels from a dragged scroll bar's knob start to the pixel pressed
 };
 
 // Everything the toolkit holds between calls. Zeroed, it is the state a process starts in.
@@ -230,13 +241,17 @@ void _gluiDragSteps(GLUIslider* slider, long long pixels);
 
 // ---- the value: a continuous or a stepped slider's fraction ----------------------------------
 
+// The value the slider shows in its range: its step's, or its fraction's.
+double _gluiSliderValue(const GLUIslider* slider);
+
 // A fraction within [0, 1]: outside it the nearer end, NaN as 0, never a negative zero.
 float _gluiClampFraction(float percent);
 // Puts the knob where the slider's kept fraction (or step) says, on the track as it now is.
 void _gluiPlaceKnob(GLUIslider* slider);
 // A user's move of the knob: an arrow's step, a page, to an end, or a wheel's notch.
 enum GLUImove { kArrowMove, kPageMove, kEndMove, kNotchMove };
-// Moves the knob by `move` toward the start (-1) or the end (+1), held on the track; in steps.
+// Moves the knob by `move` toward the start (-1) or the end (+1), held on the track; in steps; a
+// scroll bar's page by the part of its content in view.
 void _gluiMoveKnob(GLUIslider* slider, GLUImove move, int direction);
 // Starts a drag of the slider's knob.
 void _gluiStartDrag(GLUIslider* slider);
@@ -250,6 +265,39 @@ bool _gluiInside(const GLUIslider* slider);
 void _gluiReportChange(GLUIslider* slider);
 // At the release that ends a press of `slider`: its release callback, with the parent current.
 void _gluiReportRelease(GLUIslider* slider);
+
+// ---- values in units -------------------------------------------------------------------------
+
+// A slider's range when the program sets none.
+constexpr GLUIrange kDefaultRange = {0.0, 1.0, 0};
+// True when a logarithmic range may go from `lower` to `upper`: both above 0, or both below.
+bool _gluiLogarithmicAllowed(double lower, double upper);
+// The value at a fraction: exactly lower at 0 (or below, or NaN) and exactly upper at 1 or more.
+double _gluiValueAt(const GLUIrange& range, double fraction);
+// The value of step k of `steps`: lower + ((upper - lower) * k) / steps, or lower * (upper /
+// lower)^(k / steps) when logarithmic; step 0 exactly lower and step `steps` exactly upper.
+double _gluiStepValue(const GLUIrange& range, int step, int steps);
+// The fraction at which the range has `value`, held within the range first: 0 at lower, 1 at
+// upper, 0 when the bounds are equal.
+double _gluiFractionOf(const GLUIrange& range, double value);
+
+// ---- scroll bars -----------------------------------------------------------------------------
+
+// The knob of a scroll bar over a track `length` pixels long showing `span` (in (0, 1]) of its
+// content: round(span x inner) pixels, inner the track within its bevels, at least the fixed
+// knob's `fixedLength` and at most inner.
+int _gluiSpanLength(int length, float span, int fixedLength, int bevel);
+// Pixels before the knob's position on a knob `knobLength` long: the grip at its middle, as on the
+// fixed knob of `fixedLength` with `fixedBefore`.
+int _gluiSpanBefore(int knobLength, int fixedLength, int fixedBefore);
+// The fraction a page moves a scroll bar showing `span` (< 1): span / (1 - span).
+double _gluiSpanPage(float span);
+// The steps a page moves a stepped scroll bar: its page in steps, rounded, at least one.
+int _gluiSpanPageSteps(float span, int steps);
+// True for a scroll bar: a slider given a span.
+bool _gluiSpanned(const GLUIslider* slider);
+// True for a scroll bar whose content is all in view: nothing moves it.
+bool _gluiInert(const GLUIslider* slider);
 
 // ---- drawing ---------------------------------------------------------------------------------
 

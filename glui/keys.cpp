@@ -63,7 +63,12 @@ constexpr KeyMove kKeyMoves[] = {
 static bool sliderKey(GLUIslider* slider, int key) {
   for (const KeyMove& keyMove : kKeyMoves) {
     if (keyMove.key != key) continue;
-    _gluiMoveKnob(slider, keyMove.move, keyMove.direction);
+    // A scroll bar with all its content in view takes its keys and moves nothing.
+    if (_gluiInert(slider)) return true;
+    // Inverted, each arrow and Page key moves the knob the way it points on the screen; Home and
+    // End still go to fractions 0 and 1.
+    const bool mirrored = slider->inverted && keyMove.move != kEndMove;
+    _gluiMoveKnob(slider, keyMove.move, mirrored ? -keyMove.direction : keyMove.direction);
     _gluiReportChange(slider);
     return true;
   }

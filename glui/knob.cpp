@@ -84,8 +84,10 @@ int _gluiPagedPosition(int position, int length, int direction) {
 
 // ---- a slider's knob -------------------------------------------------------------------------
 
-GLUIknob _gluiKnobOf(const GLUIslider* /*slider*/, const GLUIstyle& style) {
-  return style.knob;
+GLUIknob _gluiKnobOf(const GLUIslider* slider, const GLUIstyle& style) {
+  if (!_gluiSpanned(slider)) return style.knob;
+  const int length = _gluiSpanLength(slider->length, slider->span, style.knob.length, style.bevel);
+  return {_gluiSpanBefore(length, style.knob.length, style.knob.before), length};
 }
 
 void _gluiConstrainKnob(GLUIslider* slider) {
@@ -107,6 +109,13 @@ int _gluiKnobPosition(const GLUIslider* slider, float percent) {
 int _gluiHitKnob(const GLUIslider* slider, int x, int y) {
   const int p = slider->type == GLUI_HORIZONTAL ? x : y;
   const long long knob = slider->knob;
+  if (_gluiSpanned(slider)) {
+    // A scroll bar's knob is grabbed anywhere on it.
+    const GLUIknob shape = _gluiKnobOf(slider, _gluiStyle());
+    const long long start = knob - shape.before;
+    if (start <= p && p < start + shape.length) return 0;
+    return p < start ? -1 : 1;
+  }
   const int reach = _gluiStyle().hotReach;
   if (knob - reach < p && p < knob + reach) return 0;
   return p < knob ? -1 : 1;

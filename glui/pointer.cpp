@@ -25,16 +25,37 @@ static bool isWheel(int button) {
 // on a stepped slider it moves one step. A held button's state stays: its paging goes on
 // repeating, and its dragged knob stays under the pointer, the notch ignored.
 static void wheelNotch(GLUIslider* slider, int button) {
-  if (_glui.press.dragged) {
+  if (_glui.press.dragged || _gluiInert(slider)) {
     _gluiEndInParent(slider);
     return;
   }
-  const int direction = button == kWheelUp || button == kWheelRight ? 1 : -1;
-  _gluiMoveKnob(slider, kNotchMove, direction);
+  const int toward = button == kWheelUp || button == kWheelRight ? 1 : -1;
+  // Inverted, the knob still goes the way the wheel turns on the screen.
+  _gluiMoveKnob(slider, kNotchMove, slider->inverted ? -toward : toward);
   _gluiReportChange(slider);
 }
 
 // ---- buttons and dragging --------------------------------------------------------------------
+
+// Rewrites a drawing x (y for a vertical slider) of an inverted slider as the place along the
+// track where its knob is kept, by the reflection that takes the drawn knob onto it: a scroll
+// bar's pixel for pixel, the fixed knob about its hot zone's middle. A plain slider's stays.
+static void mirrorPointer(const GLUIslider* slider, int* x, int* y) {
+  if (!slider->inverted) return;
+  const GLUIstyle& style = _gluiStyle();
+  const GLUIknob knob = _gluiKnobOf(slider, style);
+  const long long mirror = _gluiSpanned(slider) ? slider->length - 1LL
+                                                : _gluiLowestKnob(knob, style) +
+                                                      _gluiHighestKnob(slider->length, knob, style);
+  int* along = slider->type == GLUI_HORIZONTAL ? x : y;
+  *along = static_cast<int>(mirror - *along);
+}
+
+// The pointer's place along the track, as the knob is kept: a drawing y, mirrored when inverted.
+static void alongTrack(const GLUIslider* slider, int* x, int* y) {
+  _gluiConvertY(slider, y);
+  mirrorPointer(slider, x, y);
+}
 
 void _gluiMouse(int button, int state, int x, int y) {
   GLUIslider* slider = _gluiCurrentSlider();
@@ -53,7 +74,7 @@ void _gluiMouse(int button, int state, int x, int y) {
     }
     return;
   }
-  _gluiConvertY(slider, &y);
+  alongTrack(slider, &x, &y);
 
   // Every press and every release ends the drag or paging of any slider. A release ends the press
   // of the slider it drags or pages; once that slider is removed there is none to tell.
@@ -80,17 +101,42 @@ void _gluiMouse(int button, int state, int x, int y) {
   // A press gives the slider the keys, and tells a pointer user's sliders to show no focus.
   _gluiHideRings();
   _gluiFocus(slider, false);
+  // A scroll bar with all its content in view: nothing to drag or page, nothing to tell.
+  if (_gluiInert(slider)) return;
 
   const int side = _gluiHitKnob(slider, x, y);
   if (side == 0) {
     press.dragged = slider;
     _gluiStartDrag(slider);
+    if (_gluiSpanned(slider)) {
+      // The pixel of the knob pressed, which the drag keeps under the pointer; the anchor is where
+      // the pointer has taken the knob.
+      const bool horizontal = slider->type == GLUI_HORIZONTAL;
+      press.grab = (horizontal ? x : y) - (slider->knob - _gluiKnobOf(slider, _gluiStyle()).before);
+      (horizontal ? press.anchorX : press.anchorY) = slider->knob;
+    }
   } else {
     _gluiMoveKnob(slider, kPageMove, side);
     press.direction = side;
     press.paged = slider;
     glutTimerFunc(kRepeatDelayMs, _gluiTimer, press.presses);
   }
+  _gluiReportChange(slider);
+}
+
+// A scroll bar's drag: the pixel pressed stays under the pointer at `p` wherever the travel
+// allows; past an end the knob rests there until the pointer is back over that pixel.
+static void dragSpan(GLUIslider* slider, int p) {
+  const GLUIstyle& style = _gluiStyle();
+  const GLUIknob knob = _gluiKnobOf(slider, style);
+  const long long lowest = _gluiLowestKnob(knob, style);
+  const long long highest = _gluiHighestKnob(slider->length, knob, style);
+  const long long wanted = static_cast<long long>(p) - _glui.press.grab + knob.before;
+  const long long held = wanted > highest ? highest : wanted < lowest ? lowest : wanted;
+  int& anchor = slider->type == GLUI_HORIZONTAL ? _glui.press.anchorX : _glui.press.anchorY;
+  _gluiDragKnob(slider, static_cast<int>(held - anchor));
+  anchor = static_cast<int>(held);
+  _gluiConstrainKnob(slider);
   _gluiReportChange(slider);
 }
 
@@ -101,7 +147,11 @@ void _gluiMotion(int x, int y) {
     if (const GLUIslider* under = _glutSliderFromWindow(glutGetWindow())) _gluiEndInParent(under);
     return;
   }
-  _gluiConvertY(slider, &y);
+  alongTrack(slider, &x, &y);
+  if (_gluiSpanned(slider)) {
+    dragSpan(slider, slider->type == GLUI_HORIZONTAL ? x : y);
+    return;
+  }
 
   const bool horizontal = slider->type == GLUI_HORIZONTAL;
   int& anchor = horizontal ? _glui.press.anchorX : _glui.press.anchorY;
@@ -128,7 +178,7 @@ void _gluiMotion(int x, int y) {
 void _gluiPassive(int x, int y) {
   GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
-  _gluiConvertY(slider, &y);
+  alongTrack(slider, &x, &y);
   slider->lit = !slider->disabled && _gluiHitKnob(slider, x, y) == 0;
   // Against the last frame, not the last motion: a release clears the highlight without a frame.
   if (slider->lit != slider->shown_lit) glutPostWindowRedisplay(slider->window);

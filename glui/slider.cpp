@@ -122,6 +122,7 @@ static int createSlider(int type, int parent, int x, int y, int width, int heigh
   slider->update = update;
   slider->lit = 0;
   slider->percent = _gluiClampFraction(percent);
+  slider->range = kDefaultRange;
   // The first slider fixes the scale GLUI_SCALE gives, unless the program has set one.
   _gluiStyle();
 

@@ -3,6 +3,8 @@
 // slider is stepped is asked here alone.
 #include <GL/glut.h>
 
+#include <limits>
+
 #include "glui/glui_internal.h"
 
 namespace glui_internal {
@@ -10,6 +12,8 @@ namespace glui_internal {
 // The most steps a slider takes, 2^24: every k / 2^24 is exact in a float, so no two steps share
 // one, and each step a key or a notch moves is heard.
 constexpr int kMostSteps = 1 << 24;
+// The value of a window that holds no slider.
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 static bool stepped(const GLUIslider* slider) {
   return slider->steps > 0;
@@ -23,9 +27,11 @@ float _gluiClampFraction(float percent) {
 }
 
 // The step k nearest a fraction, among 0 ... steps (steps >= 1); ties go toward the start.
-static int nearestStep(float percent, int steps) {
-  // Exact for every count below 2^29: a float's 24 bits times the count's fit in a double's 53.
-  const double below = static_cast<double>(_gluiClampFraction(percent)) * steps - 0.5;
+static int nearestStep(double fraction, int steps) {
+  // Exact for every count below 2^29 and a float's fraction: its 24 bits times the count's fit in
+  // a double's 53.
+  const double within = !(fraction > 0.0) ? 0.0 : fraction < 1.0 ? fraction : 1.0;
+  const double below = within * steps - 0.5;
   // Rounds `below` up by hand: the library needs no maths library.
   long long step = static_cast<long long>(below);
   if (static_cast<double>(step) < below) ++step;
@@ -45,7 +51,7 @@ static void keepFraction(GLUIslider* slider, float percent) {
     slider->percent = _gluiClampFraction(percent);
     return;
   }
-  slider->step = nearestStep(percent, slider->steps);
+  slider->step = nearestStep(static_cast<double>(percent), slider->steps);
   slider->percent = stepFraction(slider->step, slider->steps);
 }
 
@@ -61,17 +67,44 @@ void _gluiPlaceKnob(GLUIslider* slider) {
 
 // ---- the user's moves ------------------------------------------------------------------------
 
-// A stepped slider's move: an arrow or a notch one step, a page a page of steps, an end all.
+// A stepped slider's move: an arrow or a notch one step, a page a page of steps (a scroll bar's
+// the part of its content in view), an end all.
 static void moveSteps(GLUIslider* slider, GLUImove move, int direction) {
   long long count = 1;
-  if (move == kPageMove) count = _gluiPageSteps(slider->steps);
+  if (move == kPageMove) {
+    count = _gluiSpanned(slider) ? _gluiSpanPageSteps(slider->span, slider->steps)
+                                 : _gluiPageSteps(slider->steps);
+  }
   if (move == kEndMove) count = slider->steps;
   _gluiMoveSteps(slider, direction * count);
+}
+
+// A scroll bar's page: span / (1 - span) of the fraction, the part of the content in view. The
+// fraction is kept as paged, not as the knob's pixel reports it, so that pages add up; a page that
+// takes the knob to an end takes the fraction there. A track with no travel moves nothing.
+static void pageSpan(GLUIslider* slider, int direction) {
+  const GLUIstyle& style = _gluiStyle();
+  const GLUIknob knob = _gluiKnobOf(slider, style);
+  if (_gluiTravel(slider->length, knob, style) <= 0) return;
+  const double from = static_cast<double>(
+      slider->knob == slider->held_knob ? slider->percent : _gluiKnobPercent(slider));
+  double fraction = from + direction * _gluiSpanPage(slider->span);
+  fraction = fraction < 0.0 ? 0.0 : fraction > 1.0 ? 1.0 : fraction;
+  slider->knob = _gluiKnobPosition(slider, static_cast<float>(fraction));
+  _gluiConstrainKnob(slider);
+  if (slider->knob <= _gluiLowestKnob(knob, style)) fraction = 0.0;
+  if (slider->knob >= _gluiHighestKnob(slider->length, knob, style)) fraction = 1.0;
+  slider->percent = static_cast<float>(fraction);
+  slider->held_knob = slider->knob;
 }
 
 void _gluiMoveKnob(GLUIslider* slider, GLUImove move, int direction) {
   if (stepped(slider)) {
     moveSteps(slider, move, direction);
+    return;
+  }
+  if (move == kPageMove && _gluiSpanned(slider)) {
+    pageSpan(slider, direction);
     return;
   }
   switch (move) {
@@ -143,6 +176,11 @@ void _gluiReportChange(GLUIslider* slider) {
   }
 }
 
+double _gluiSliderValue(const GLUIslider* slider) {
+  if (stepped(slider)) return _gluiStepValue(slider->range, slider->step, slider->steps);
+  return _gluiValueAt(slider->range, static_cast<double>(slider->percent));
+}
+
 void _gluiReportRelease(GLUIslider* slider) {
   if (!slider->release || leaving(slider)) return;
   glutSetWindow(slider->parent);
@@ -167,6 +205,29 @@ void gluiSetSlider(int window, float percent) {
 float gluiGetSlider(int window) {
   const GLUIslider* slider = _glutSliderFromWindow(window);
   return slider ? slider->percent : -1.0f;
+}
+
+double gluiGetSliderValue(int window) {
+  const GLUIslider* slider = _glutSliderFromWindow(window);
+  if (!slider) return kNoValue;
+  return _gluiSliderValue(slider);
+}
+
+void gluiSetSliderValue(int window, double value) {
+  GLUIslider* slider = _glutSliderFromWindow(window);
+  // A NaN changes nothing; with equal bounds every place shows the value, so the knob stays.
+  if (!slider || value != value || slider->range.lower == slider->range.upper) return;
+  // In double to the step or the float fraction: the rounding on the way to the value and back is
+  // far below a float's, so the value read at a place comes back to that place.
+  const double fraction = _gluiFractionOf(slider->range, value);
+  if (stepped(slider)) {
+    slider->step = nearestStep(fraction, slider->steps);
+    slider->percent = stepFraction(slider->step, slider->steps);
+  } else {
+    slider->percent = _gluiClampFraction(static_cast<float>(fraction));
+  }
+  _gluiPlaceKnob(slider);
+  glutPostWindowRedisplay(window);
 }
 
 void gluiSetSliderSteps(int window, int steps) {

@@ -242,7 +242,7 @@ TEST(Debian, StaticLibraryLinksThroughBstatic) {
   ASSERT_TRUE(run(pointedAtRoot() + quoted(PACKAGE_CC) + " -o " + quoted(program.string()) + " " +
                       quoted(PACKAGE_C_CONSUMER_DIR "/consumer.c") +
                       " $(pkg-config --cflags glui) -Wl,-Bstatic -lglui -Wl,-Bdynamic"
-                      " $(pkg-config --libs glut glu gl)",
+                      " $(pkg-config --libs glut glu gl) -lm",
                   log))
       << readFile(log);
   EXPECT_FALSE(linksShared(program));

@@ -58,9 +58,9 @@ std::set<std::string> headerCalls() {
 TEST(WindowsBuild, BinHoldsEveryDllItsProgramsImportBeyondWindowsOwn) {
   const std::set<std::string> files = filesIn(binFolder());
   ASSERT_TRUE(files.count("wavorin.exe")) << binFolder();
-  for (const char* example :
-       {"colour_mixer.exe", "two_panels.exe", "stepped_levels.exe", "core_profile.exe",
-        "focus_form.exe", "libglui.dll", "libfreeglut.dll"}) {
+  for (const char* example : {"colour_mixer.exe", "two_panels.exe", "stepped_levels.exe",
+                              "core_profile.exe", "focus_form.exe", "channel_strip.exe",
+                              "document_viewer.exe", "libglui.dll", "libfreeglut.dll"}) {
     EXPECT_TRUE(files.count(example)) << example << " is not in " << binFolder();
   }
   for (const std::string& file : files) {

@@ -57,20 +57,22 @@ TEST_P(ExampleUnderWine, StartsAndEndsWithStatusZeroWhenClosed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ExampleUnderWine,
-                         ::testing::Values(ExampleCase{"colour_mixer.exe", "Colour mixer", false},
-                                           ExampleCase{"two_panels.exe", "Panel 1", false},
-                                           ExampleCase{"stepped_levels.exe", "Stepped levels",
-                                                       false},
-                                           ExampleCase{"core_profile.exe", "Core profile", false},
-                                           ExampleCase{"focus_form.exe", "Focus form", false},
-                                           ExampleCase{"colour_mixer.exe", "Colour mixer", true},
-                                           ExampleCase{"core_profile.exe", "Core profile", true}),
-                         [](const ::testing::TestParamInfo<ExampleCase>& info) {
-                           std::string name = info.param.image;
-                           name = name.substr(0, name.find('.'));
-                           return name + (info.param.staticToolkit ? "_static" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ExampleUnderWine,
+    ::testing::Values(ExampleCase{"colour_mixer.exe", "Colour mixer", false},
+                      ExampleCase{"two_panels.exe", "Panel 1", false},
+                      ExampleCase{"stepped_levels.exe", "Stepped levels", false},
+                      ExampleCase{"core_profile.exe", "Core profile", false},
+                      ExampleCase{"focus_form.exe", "Focus form", false},
+                      ExampleCase{"channel_strip.exe", "Channel strip", false},
+                      ExampleCase{"document_viewer.exe", "Document viewer", false},
+                      ExampleCase{"colour_mixer.exe", "Colour mixer", true},
+                      ExampleCase{"core_profile.exe", "Core profile", true}),
+    [](const ::testing::TestParamInfo<ExampleCase>& info) {
+      std::string name = info.param.image;
+      name = name.substr(0, name.find('.'));
+      return name + (info.param.staticToolkit ? "_static" : "");
+    });
 
 // ---- destruction orders ----------------------------------------------------------------------
 
