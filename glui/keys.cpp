@@ -64,7 +64,10 @@ static bool sliderKey(GLUIslider* slider, int key) {
   for (const KeyMove& keyMove : kKeyMoves) {
     if (keyMove.key != key) continue;
     // A scroll bar with all its content in view takes its keys and moves nothing.
-    if (_gluiInert(slider)) return true;
+    if (_gluiInert(slider)) {
+      _gluiEndInParent(slider);
+      return true;
+    }
     // Inverted, each arrow and Page key moves the knob the way it points on the screen; Home and
     // End still go to fractions 0 and 1.
     const bool mirrored = slider->inverted && keyMove.move != kEndMove;

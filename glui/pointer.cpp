@@ -102,7 +102,10 @@ void _gluiMouse(int button, int state, int x, int y) {
   _gluiHideRings();
   _gluiFocus(slider, false);
   // A scroll bar with all its content in view: nothing to drag or page, nothing to tell.
-  if (_gluiInert(slider)) return;
+  if (_gluiInert(slider)) {
+    _gluiEndInParent(slider);
+    return;
+  }
 
   const int side = _gluiHitKnob(slider, x, y);
   if (side == 0) {

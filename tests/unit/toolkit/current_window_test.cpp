@@ -167,6 +167,16 @@ const HandlerCase kHandlers[] = {
        gluiKeyboardUpFunc(noKeyUp);
        sim::keyUp(w, 'q', 5, 5);
      }},
+    {"PressOnAnInertScrollBar",
+     [](int w) {
+       gluiSetSliderSpan(w, 1.0f);
+       sim::press(w, 2, 2);
+     }},
+    {"KeyToAnInertScrollBar",
+     [](int w) {
+       gluiSetSliderSpan(w, 1.0f);
+       sim::special(w, GLUT_KEY_RIGHT, 5, 5);
+     }},
     {"DisabledPress",
      [](int w) {
        gluiSetSliderEnabled(w, 0);
