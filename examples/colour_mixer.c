@@ -5,7 +5,9 @@
 // laid out again by gluiReshape on every resize, and one gluiChangeFunc callback serving all
 // three sliders, each given the address of the channel it sets as its data. The red, green and
 // blue sliders set the colour that fills the rest of the window; each frame prints the colour as
-// a line "colour = (r, g, b)" on standard output.
+// a line "colour = (r, g, b)" on standard output. Each slider is tinted in its channel's colour
+// (gluiSetSliderColour) and shows its value on its track (gluiSetSliderFormat), which the toolkit
+// keeps in step with every change.
 //
 // Build and run, from the repository's root, with the project: ./scripts/test.sh builds it, and
 // afterwards
@@ -27,8 +29,8 @@
 // Initial position of the window's top-left corner on the screen.
 #define WINDOW_X 100
 #define WINDOW_Y 150
-// Width in pixels of each slider.
-#define SLIDER_WIDTH 24
+// Width in pixels of each slider: room for its value's text across the track.
+#define SLIDER_WIDTH 40
 // Pixels between two neighbouring sliders.
 #define SLIDER_GAP 10
 // Pixels between the sliders and the window's top, bottom and right edges.
@@ -43,6 +45,15 @@
 #define INITIAL_RED 0.2f
 #define INITIAL_GREEN 0.5f
 #define INITIAL_BLUE 0.8f
+// How each slider shows its value on its track: two decimals.
+#define VALUE_FORMAT "%.2f"
+// The parts of a slider tinted in its channel's colour: track, knob and the two edges.
+#define TINTED_PARTS 4
+static const int tintedParts[TINTED_PARTS] = {GLUI_TRACK_COLOUR, GLUI_KNOB_COLOUR,
+                                              GLUI_LIGHT_COLOUR, GLUI_DARK_COLOUR};
+// Each tinted part's component in the slider's own channel, and in the other two.
+static const float tints[TINTED_PARTS][2] = {
+    {0.6f, 0.25f}, {0.7f, 0.45f}, {0.95f, 0.8f}, {0.3f, 0.1f}};
 
 // ---- state -----------------------------------------------------------------------------------
 
@@ -93,6 +104,17 @@ static int sliderX(int fromRight) {
   return -(EDGE_GAP + 1 + fromRight * (SLIDER_WIDTH + SLIDER_GAP));
 }
 
+// Colours the track, knob and edges of the slider of `channel` (0 red, 1 green, 2 blue).
+static void tint(int slider, int channel) {
+  int part;
+  for (part = 0; part < TINTED_PARTS; ++part) {
+    const float own = tints[part][0];
+    const float other = tints[part][1];
+    gluiSetSliderColour(slider, tintedParts[part], channel == 0 ? own : other,
+                        channel == 1 ? own : other, channel == 2 ? own : other);
+  }
+}
+
 int main(int argc, char** argv) {
   int window;
   int channel;
@@ -118,6 +140,8 @@ int main(int argc, char** argv) {
     const int slider = gluiVerticalSlider(window, sliderX(CHANNELS - 1 - channel), EDGE_GAP,
                                           SLIDER_WIDTH, -EDGE_GAP, channels[channel], NULL);
     gluiChangeFunc(slider, channelChanged, &channels[channel]);
+    tint(slider, channel);
+    gluiSetSliderFormat(slider, VALUE_FORMAT);
   }
   glutMainLoop();
   return 0;

@@ -7,6 +7,8 @@ namespace glui_internal {
 
 // ---- bevel -----------------------------------------------------------------------------------
 
+// A shade `amount` lighter (darker when negative): a component it takes beyond [0, 1] reaches the
+// pixels at the nearer end, as channel() holds it.
 static GLUIshade brighter(GLUIshade shade, float amount) {
   return {shade.red + amount, shade.green + amount, shade.blue + amount};
 }
@@ -25,7 +27,7 @@ static GLubyte channel(float component) {
 
 // Given in bytes, a colour reaches the pixels as it is, wherever the driver interpolates it
 // across a batch of differently coloured quads.
-static void setColour(GLUIshade shade) {
+void _gluiSetColour(GLUIshade shade) {
   glColor3ub(channel(shade.red), channel(shade.green), channel(shade.blue));
 }
 
@@ -75,19 +77,19 @@ static void emboss(const GLUIstyle& style, const GLUIpalette& palette, int raise
   for (int i = 0; i < style.rings; ++i) {
     const float c = static_cast<float>(i) * style.ringStep;
     const int in = i * line;
-    setColour(raised ? brighter(palette.rimDark, c + boost)
-                     : brighter(palette.rimLight, -(c + boost)));
+    _gluiSetColour(raised ? brighter(palette.rimDark, c + boost)
+                          : brighter(palette.rimLight, -(c + boost)));
     rowBelow(y + in, x + in + line, x + width - in - line, line);
     columnLeft(x + width - in - line, y + in, y + height - in, line);
   }
   for (int i = 0; i < style.rings; ++i) {
     const float c = static_cast<float>(i) * style.ringStep;
     const int in = i * line;
-    setColour(raised ? brighter(palette.rimLight, -c) : brighter(palette.rimDark, c));
+    _gluiSetColour(raised ? brighter(palette.rimLight, -c) : brighter(palette.rimDark, c));
     columnLeft(x + in, y + in, y + height - in - line, line);
     rowBelow(y + height - in - line, x + in, x + width - in - line, line);
   }
-  setColour(brighter(raised ? palette.raisedFace : palette.sunkenFace, boost));
+  _gluiSetColour(brighter(raised ? palette.raisedFace : palette.sunkenFace, boost));
   const int inset = style.bevel;
   quad(x + inset, y + inset, x + width - inset, y + height - inset);
   glEnd();
@@ -106,7 +108,7 @@ static void gripLines(const GLUIstyle& style, bool horizontal, int knob, int acr
                       GLUIshade shade, int shift) {
   const int line = style.line;
   const int inset = style.gripInset;
-  setColour(shade);
+  _gluiSetColour(shade);
   for (int offset : style.gripOffsets) {
     const int along = knob + offset + shift;
     if (horizontal) {
@@ -118,9 +120,9 @@ static void gripLines(const GLUIstyle& style, bool horizontal, int knob, int acr
 }
 
 // The focus ring over the rim of a track of width x height pixels.
-static void focusRing(const GLUIstyle& style, int width, int height) {
+static void focusRing(const GLUIstyle& style, GLUIshade colour, int width, int height) {
   const int ring = style.focusRing;
-  setColour(style.focus);
+  _gluiSetColour(colour);
   glBegin(GL_QUADS);
   quad(0, 0, width, ring);
   quad(0, height - ring, width, height);
@@ -129,14 +131,9 @@ static void focusRing(const GLUIstyle& style, int width, int height) {
   glEnd();
 }
 
-// The slider's colours: the one place a slider's palette is chosen.
-static const GLUIpalette& paletteOf(const GLUIslider* slider, const GLUIstyle& style) {
-  return slider->disabled ? style.disabled : style.enabled;
-}
-
 void _gluiDrawSlider(const GLUIslider* slider) {
   const GLUIstyle& style = _gluiStyle();
-  const GLUIpalette& palette = paletteOf(slider, style);
+  const GLUIpalette palette = _gluiPaletteOf(slider, style);
   const int lit = slider->disabled ? 0 : slider->lit;
   const bool ring = slider->ring && slider->focused && !slider->disabled;
   const int bevel = style.bevel;
@@ -151,21 +148,25 @@ void _gluiDrawSlider(const GLUIslider* slider) {
   if (slider->type == GLUI_HORIZONTAL) {
     const int across = thickness(slider->win_h, slider->placed_h);
     emboss(style, palette, 0, 0, 0, 0, slider->length, across);
-    if (ring) focusRing(style, slider->length, across);
+    if (ring) focusRing(style, palette.focusRing, slider->length, across);
     emboss(style, palette, 1, lit, knobStart, bevel, knob.length, across - 2 * bevel);
     glBegin(GL_QUADS);
     gripLines(style, true, at, across, palette.gripLight, line);
     gripLines(style, true, at, across, palette.gripDark, 0);
     glEnd();
+    _gluiDrawValue(slider, style, palette.text, bevel, bevel, slider->length - 2 * bevel,
+                   across - 2 * bevel);
   } else {
     const int across = thickness(slider->win_w, slider->placed_w);
     emboss(style, palette, 0, 0, 0, 0, across, slider->length);
-    if (ring) focusRing(style, across, slider->length);
+    if (ring) focusRing(style, palette.focusRing, across, slider->length);
     emboss(style, palette, 1, lit, bevel, knobStart, across - 2 * bevel, knob.length);
     glBegin(GL_QUADS);
     gripLines(style, false, at, across, palette.gripDark, line);
     gripLines(style, false, at, across, palette.gripLight, 0);
     glEnd();
+    _gluiDrawValue(slider, style, palette.text, bevel, bevel, across - 2 * bevel,
+                   slider->length - 2 * bevel);
   }
 }
 

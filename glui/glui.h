@@ -40,6 +40,16 @@ extern "C" {
 /* Orientation of a slider. */
 enum { GLUI_HORIZONTAL = 0, GLUI_VERTICAL = 1 };
 
+/* The parts of a slider's picture that gluiSetSliderColour colours. */
+enum {
+  GLUI_TRACK_COLOUR = 0,
+  GLUI_KNOB_COLOUR = 1,
+  GLUI_LIGHT_COLOUR = 2,
+  GLUI_DARK_COLOUR = 3,
+  GLUI_TEXT_COLOUR = 4,
+  GLUI_FOCUS_COLOUR = 5
+};
+
 /* ---- records -------------------------------------------------------------------------------- */
 
 /* The creation's callback: told the knob's new fraction whenever the user moves it, with the
@@ -125,6 +135,13 @@ GLUI_API void gluiSetSliderValue(int window, double value);
 GLUI_API void gluiSetSliderSpan(int window, float span);
 /* Puts fraction 0 at the right or top end (1), the picture and the keys mirrored, or back (0). */
 GLUI_API void gluiSetSliderInverted(int window, int inverted);
+
+/* ---- colours and the value as text --------------------------------------------------------- */
+
+/* Colours one part of a slider; window 0 colours every slider without its own, and later ones. */
+GLUI_API void gluiSetSliderColour(int window, int part, float red, float green, float blue);
+/* Shows a slider's value on its track as `format` (one %f, %e or %g) makes it; NULL: none. */
+GLUI_API void gluiSetSliderFormat(int window, const char* format);
 
 /* ---- keys ----------------------------------------------------------------------------------- */
 

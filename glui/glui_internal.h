@@ -5,6 +5,30 @@
 
 #include "glui/glui.h"
 
+namespace glui_internal {
+
+// ---- colours: the parts a program colours ----------------------------------------------------
+
+// A colour, each component from 0 to 1.
+struct GLUIshade {
+  float red, green, blue;
+};
+// The parts of a slider's picture a program colours, GLUI_TRACK_COLOUR to GLUI_FOCUS_COLOUR.
+constexpr int kParts = GLUI_FOCUS_COLOUR + 1;
+// A colour for each part, indexed by GLUI_TRACK_COLOUR ... GLUI_FOCUS_COLOUR.
+struct GLUIparts {
+  GLUIshade colour[kParts];
+};
+// Colours a program has given some parts, window 0's or a slider's own. Zeroed, it gives none.
+struct GLUIcolours {
+  GLUIparts parts;  // the colour of each part whose bit is set in `given`
+  unsigned given;   // bit p set: part p has its colour here
+};
+// Bytes of a slider's format, and of the text it makes of the value, the closing zero included.
+constexpr int kTextBytes = 64;
+
+}  // namespace glui_internal
+
 // ---- the slider record -----------------------------------------------------------------------
 
 // A slider's value at its fraction 0 and at 1, and how it goes between them.
@@ -53,16 +77,14 @@ struct GLUIslider {
   GLUIrange range;          // the values the fraction stands for, [0, 1] unless set
   float span;               // the visible part of a scroll bar's content, in (0, 1]; 0: none
   int inverted;             // 1: fraction 0 at the right or top end, the picture mirrored
+
+  glui_internal::GLUIcolours colours;      // the colours gluiSetSliderColour gave the slider
+  char format[glui_internal::kTextBytes];  // the value's text's checked format; "" for no text
 };
 
 namespace glui_internal {
 
 // ---- the style: every size and colour of a slider at the scale -------------------------------
-
-// A colour, each component from 0 to 1.
-struct GLUIshade {
-  float red, green, blue;
-};
 
 // The colours of a slider's picture, the bevels' rings made from the rims.
 struct GLUIpalette {
@@ -72,6 +94,15 @@ struct GLUIpalette {
   GLUIshade sunkenFace;  // face of a sunken rectangle: the track
   GLUIshade gripLight;   // light line of each grip groove
   GLUIshade gripDark;    // dark line of each grip groove
+  GLUIshade focusRing;   // the focus ring over the track's rim
+  GLUIshade text;        // the value's text
+};
+
+// A GLUT bitmap font of the value's text and its glyphs' box: `height` rows, `descent` of them
+// below the baseline.
+struct GLUIfont {
+  void* font;
+  int height, descent;
 };
 
 // The knob along the track, in pixels at the scale.
@@ -96,15 +127,23 @@ struct GLUIstyle {
   int dragStart;                  // first pixel along the track where a drag follows the pointer
   int dragEndGap;                 // pixels from the drag's last such pixel to the track's end
   int keyStep;                    // pixels an arrow key moves the knob
-  GLUIpalette enabled;            // an enabled slider's colours
+  GLUIfont font;                  // the value's text's font
+  int textMargin;                 // pixels the text keeps free of each side of the track's face
+  GLUIparts parts;                // the parts' colours of a slider without its own
+  GLUIpalette enabled;            // an enabled slider's colours, made from `parts`
   GLUIpalette disabled;           // a disabled slider's: flat greys, never lit
   float ringStep;                 // each ring inward steps this much from its rim's colour
   float litBoost;                 // added to a lit rectangle's face and lower and right rings
-  GLUIshade focus;                // the focus ring's colour
 };
 
-// The style at `scale`, 1 to 4: each size its scale-1 size times the scale.
-GLUIstyle _gluiStyleAt(int scale);
+// The style at `scale`, 1 to 4: each size its scale-1 size times the scale; the colours 0.4.0's,
+// but for the parts `shared` gives (window 0's).
+GLUIstyle _gluiStyleAt(int scale, const GLUIcolours& shared = {});
+// A shade `amount` lighter (darker when negative) in each component, each held within [0, 1].
+GLUIshade _gluiLifted(GLUIshade shade, float amount);
+// The palette the parts' colours make: the edges and faces as they are, the grip's lines a step
+// beyond the edges.
+GLUIpalette _gluiPalette(const GLUIparts& parts);
 
 // ---- the toolkit's state ---------------------------------------------------------------------
 
@@ -139,6 +178,7 @@ struct GLUIstate {
   int scale;                   // every slider's scale, 1 to 4; 0 until first needed
   GLUIstyle style;             // the style at `scale`, once it is known
   unsigned long long created;  // sliders created so far, numbering each new one
+  GLUIcolours colours;         // window 0's colours, for every slider without its own
   // freeglut's record of its windows, looked up once: none under a GLUT of an unknown layout.
   struct {
     bool looked;
@@ -299,7 +339,26 @@ bool _gluiSpanned(const GLUIslider* slider);
 // True for a scroll bar whose content is all in view: nothing moves it.
 bool _gluiInert(const GLUIslider* slider);
 
+// ---- colours and the value's text ------------------------------------------------------------
+
+// The colours a slider draws in: a disabled slider's greys, else its parts' colours' palette.
+GLUIpalette _gluiPaletteOf(const GLUIslider* slider, const GLUIstyle& style);
+// Why `format` cannot show a slider's value, for a line on standard error; none when it can: any
+// literal text and %%, and exactly one conversion %[flags][width][.precision]f (or F, e, E, g, G)
+// with flags among "-+ #0", a width and a precision of at most two digits, within 63 bytes.
+const char* _gluiFormatFault(const char* format);
+// Writes `value` as a format that passed _gluiFormatFault makes it into `text`, of kTextBytes.
+void _gluiFormatValue(char* text, const char* format, double value);
+// Draws the slider's value as its format makes it in `colour`, centred on the track's face of
+// faceWidth x faceHeight pixels from (faceX, faceY) where it fits with the style's margin on each
+// side; nothing for a slider without a format.
+void _gluiDrawValue(const GLUIslider* slider, const GLUIstyle& style, GLUIshade colour, int faceX,
+                    int faceY, int faceWidth, int faceHeight);
+
 // ---- drawing ---------------------------------------------------------------------------------
+
+// Sets the colour of what is drawn next, as the 8 bits a pixel stores of each component.
+void _gluiSetColour(GLUIshade shade);
 
 // The slider's picture, track, knob and grip, for its window as placed (the frame's projection
 // in place: pixel coordinates from the window's lower-left corner).

@@ -46,7 +46,7 @@ static int scaleFromText(const char* text) {
 
 static void takeScale(int scale) {
   _glui.scale = scale;
-  _glui.style = _gluiStyleAt(scale);
+  _glui.style = _gluiStyleAt(scale, _glui.colours);
 }
 
 // The scale now: set by gluiSetScale, else read from GLUI_SCALE the first time it is needed.

@@ -76,6 +76,18 @@ void BM_SliderDisplay(benchmark::State& state) {
   for (auto _ : state) sim::display(oldest);
 }
 
+// How a slider shows its value in BM_SliderText's frames with text.
+constexpr const char* kValueFormat = "%.2f";
+
+// One frame of the plot's slider, alone in its window, without its value's text (argument 0) and
+// with it (1): what the text adds to a frame.
+void BM_SliderText(benchmark::State& state) {
+  openWindowWith(1);
+  const int slider = oldestSliderWindow();
+  if (state.range(0) != 0) gluiSetSliderFormat(slider, kValueFormat);
+  for (auto _ : state) sim::display(slider);
+}
+
 // One layout of every slider for a new window size.
 void BM_GluiReshape(benchmark::State& state) {
   const int window = openWindowWith(static_cast<int>(state.range(0)));
@@ -117,6 +129,7 @@ void BM_ReshapeCallsFloor(benchmark::State& state) {
 
 BENCHMARK(BM_PlotDisplay)->RangeMultiplier(kSliderGrowth)->Range(kFewestSliders, kMostSliders);
 BENCHMARK(BM_SliderDisplay)->RangeMultiplier(kSliderGrowth)->Range(kFewestSliders, kMostSliders);
+BENCHMARK(BM_SliderText)->Arg(0)->Arg(1);
 BENCHMARK(BM_GluiReshape)->RangeMultiplier(kSliderGrowth)->Range(kFewestSliders, kMostSliders);
 BENCHMARK(BM_ReshapeCallsFloor)
     ->RangeMultiplier(kSliderGrowth)

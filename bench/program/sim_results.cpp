@@ -80,6 +80,16 @@ void addSimRows(const SimResults& sim, std::vector<TableRow>* rows) {
                    joined(timesOf(sim, "BM_PlotDisplay"), "%.0f", " ns"), "", "", "", ""});
   rows->push_back({"The oldest slider's display" + over,
                    joined(timesOf(sim, "BM_SliderDisplay"), "%.0f", " ns"), "", "", "", ""});
+  const auto textAt = [&](const char* arg) {
+    const auto found = sim.ns.find(std::string("BM_SliderText/") + arg);
+    return found == sim.ns.end() ? 0.0 : found->second;
+  };
+  const double withText = textAt("1");
+  const double withoutText = textAt("0");
+  rows->push_back(
+      {"A slider's frame with its value's text (`%.2f`; floor: the frame without), in process",
+       format("%.0f ns", withText), format("%.0f ns", withoutText),
+       withoutText > 0 ? format("%.2f", withText / withoutText) : "", "", ""});
   const std::vector<double> reshape = timesOf(sim, "BM_GluiReshape");
   const std::vector<double> calls = timesOf(sim, "BM_ReshapeCallsFloor");
   std::vector<double> ratios;

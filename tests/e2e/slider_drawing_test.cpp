@@ -2,16 +2,16 @@
 // and grip line as a rectangle of whole pixels in a few batches of quads; these tests draw the
 // same picture the way it was first drawn, one line strip per ring, a rectangle per face and GL
 // lines for the grip, and compare the two over many sizes, knob places, both orientations, lit
-// and unlit, windows of one to six pixels a side included. They run in this process against the
-// binary's private Xvfb, reading back pixels with glReadPixels.
+// and unlit, in 0.4.0's colours and in a program's, windows of one to six pixels a side included.
+// They run in this process against the binary's private Xvfb, reading back pixels with
+// glReadPixels.
 #include <GL/freeglut.h>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "gl_canvas.h"
 #include "glui/glui_internal.h"
 #include "x_server_environment.h"
 
@@ -28,16 +28,35 @@ struct Shade {
   float red, green, blue;
 };
 
-constexpr Shade kRimDark = {0.275f, 0.2f, 0.2f};
-constexpr Shade kRimLight = {0.875f, 0.8f, 0.8f};
+// The colours the picture is drawn in with lines.
+struct LinePalette {
+  Shade rimDark, rimLight, raisedFace, sunkenFace, gripLight, gripDark;
+};
+
+// 0.4.0's picture.
+constexpr LinePalette kOldPalette = {{0.275f, 0.2f, 0.2f}, {0.875f, 0.8f, 0.8f},
+                                     {0.575f, 0.5f, 0.5f}, {0.475f, 0.3f, 0.3f},
+                                     {0.975f, 0.9f, 0.9f}, {0.175f, 0.1f, 0.1f}};
 constexpr float kRingStep = 1.0f / 15.0f;
-constexpr Shade kRaisedFace = {0.575f, 0.5f, 0.5f};
-constexpr Shade kSunkenFace = {0.475f, 0.3f, 0.3f};
 constexpr float kLitBoost = 0.15f;
-constexpr Shade kGripLight = {0.975f, 0.9f, 0.9f};
-constexpr Shade kGripDark = {0.175f, 0.1f, 0.1f};
 constexpr int kGripOffsets[] = {-3, 0, 3};
 constexpr int kGripInset = 5;
+
+// A program's colours for the parts (track, knob, light edge, dark edge), some near an end so
+// that the shades beyond them stop there, and the palette they make: the grip a tenth beyond the
+// edges, each component held within [0, 1] (as GL holds a colour given in floats).
+constexpr Shade kTrack = {0.12f, 0.6f, 0.32f};
+constexpr Shade kKnob = {0.88f, 0.2f, 0.4f};
+constexpr Shade kLight = {0.95f, 0.72f, 0.12f};
+constexpr Shade kDark = {0.05f, 0.25f, 0.88f};
+constexpr float kGripStep = 0.1f;
+constexpr LinePalette kPartsPalette = {
+    kDark,
+    kLight,
+    kKnob,
+    kTrack,
+    {kLight.red + kGripStep, kLight.green + kGripStep, kLight.blue + kGripStep},
+    {kDark.red - kGripStep, kDark.green - kGripStep, kDark.blue - kGripStep}};
 
 void colour(Shade shade, float amount) {
   glColor3f(shade.red + amount, shade.green + amount, shade.blue + amount);
@@ -47,11 +66,12 @@ void vertex(int x, int y) {
   glVertex2f(static_cast<float>(x), static_cast<float>(y));
 }
 
-void embossWithLines(bool raised, bool lit, int x, int y, int width, int height) {
+void embossWithLines(const LinePalette& p, bool raised, bool lit, int x, int y, int width,
+                     int height) {
   const float boost = lit ? kLitBoost : 0.0f;
   for (int i = 0; i < kBevel; ++i) {
     const float c = static_cast<float>(i) * kRingStep;
-    raised ? colour(kRimDark, c + boost) : colour(kRimLight, -(c + boost));
+    raised ? colour(p.rimDark, c + boost) : colour(p.rimLight, -(c + boost));
     glBegin(GL_LINE_STRIP);
     vertex(x + i + 1, y + i);
     vertex(x + width - i - 1, y + i);
@@ -60,14 +80,14 @@ void embossWithLines(bool raised, bool lit, int x, int y, int width, int height)
   }
   for (int i = 0; i < kBevel; ++i) {
     const float c = static_cast<float>(i) * kRingStep;
-    raised ? colour(kRimLight, -c) : colour(kRimDark, c);
+    raised ? colour(p.rimLight, -c) : colour(p.rimDark, c);
     glBegin(GL_LINE_STRIP);
     vertex(x + i, y + i);
     vertex(x + i, y + height - i - 1);
     vertex(x + width - i - 1, y + height - i - 1);
     glEnd();
   }
-  colour(raised ? kRaisedFace : kSunkenFace, boost);
+  colour(raised ? p.raisedFace : p.sunkenFace, boost);
   glRectf(static_cast<float>(x + kBevel), static_cast<float>(y + kBevel),
           static_cast<float>(x + width - kBevel), static_cast<float>(y + height - kBevel));
 }
@@ -88,18 +108,19 @@ void gripWithLines(bool horizontal, int knob, int across, Shade shade, int shift
   glEnd();
 }
 
-void sliderWithLines(bool horizontal, bool lit, int length, int across, int knob) {
+void sliderWithLines(const LinePalette& p, bool horizontal, bool lit, int length, int across,
+                     int knob) {
   const int knobStart = knob - kKnobBefore;
   if (horizontal) {
-    embossWithLines(false, false, 0, 0, length, across);
-    embossWithLines(true, lit, knobStart, kBevel, kKnobLength, across - 2 * kBevel);
-    gripWithLines(true, knob, across, kGripLight, 1);
-    gripWithLines(true, knob, across, kGripDark, 0);
+    embossWithLines(p, false, false, 0, 0, length, across);
+    embossWithLines(p, true, lit, knobStart, kBevel, kKnobLength, across - 2 * kBevel);
+    gripWithLines(true, knob, across, p.gripLight, 1);
+    gripWithLines(true, knob, across, p.gripDark, 0);
   } else {
-    embossWithLines(false, false, 0, 0, across, length);
-    embossWithLines(true, lit, kBevel, knobStart, across - 2 * kBevel, kKnobLength);
-    gripWithLines(false, knob, across, kGripDark, 1);
-    gripWithLines(false, knob, across, kGripLight, 0);
+    embossWithLines(p, false, false, 0, 0, across, length);
+    embossWithLines(p, true, lit, kBevel, knobStart, across - 2 * kBevel, kKnobLength);
+    gripWithLines(false, knob, across, p.gripDark, 1);
+    gripWithLines(false, knob, across, p.gripLight, 0);
   }
 }
 
@@ -108,50 +129,15 @@ void sliderWithLines(bool horizontal, bool lit, int length, int across, int knob
 // Side of the window both pictures are drawn in, above every case's sides.
 constexpr int kCanvas = 520;
 
-bool opened = false;
-
-void openCanvas() {
-  if (opened) return;
-  opened = true;
-  setenv("DISPLAY", xh::gServer.name.c_str(), 1);
-#ifdef WAVORIN_SANITIZED
-  // Mesa's driver stays loaded to the end, so that the leak check names it in what it keeps.
-  dlopen(WAVORIN_DRI_DRIVER, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
-#endif
-  int argc = 1;
-  char name[] = "slider_drawing_test";
-  char* argv[] = {name, nullptr};
-  glutInit(&argc, argv);
-  glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
-  glutInitWindowSize(kCanvas, kCanvas);
-  glutCreateWindow("slider drawing");
-  glutDisplayFunc([] {});
-  glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-}
-
-// Clears the window's corner of `width` by `height` with the slider's projection, lets `draw`
-// draw, and reads the pixels back, bottom row first.
-template <typename Draw>
-std::vector<unsigned char> picture(int width, int height, Draw draw) {
-  glViewport(0, 0, width, height);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluOrtho2D(0, width, 0, height);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glClear(GL_COLOR_BUFFER_BIT);
-  draw();
-  std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
-  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-  return pixels;
-}
+// Where the canvas stands: wherever the window system puts a new window.
+constexpr int kCanvasPlace = -1;
 
 // ---- cases -----------------------------------------------------------------------------------
 
 struct Orientation {
   bool horizontal;
   bool lit;
+  bool coloured;  // the slider has the program's colours for its track, knob and edges
 };
 
 // Sides across the track: every one of 1 to 6 pixels, thinner than the bevels, none to spare for
@@ -167,15 +153,12 @@ constexpr float kFractions[] = {0.0f, 0.25f, 0.5f, 1.0f};
 class SliderDrawing : public ::testing::TestWithParam<Orientation> {
  protected:
   // The connection closes before the private server stops.
-  static void TearDownTestSuite() {
-    if (opened) glutExit();
-    opened = false;
-  }
+  static void TearDownTestSuite() { glc::close(); }
 };
 
 TEST_P(SliderDrawing, MatchesTheLineDrawingPixelForPixel) {
   ASSERT_NE(xh::gServer.display, nullptr);
-  openCanvas();
+  glc::open("slider drawing", kCanvas, kCanvasPlace, kCanvasPlace);
   const Orientation o = GetParam();
   int cases = 0;
   for (int across : kAcross) {
@@ -193,17 +176,26 @@ TEST_P(SliderDrawing, MatchesTheLineDrawingPixelForPixel) {
         const int along = length < 1 ? 1 : length;
         slider.placed_w = o.horizontal ? along : across;
         slider.placed_h = o.horizontal ? across : along;
+        if (o.coloured) {
+          const Shade parts[] = {kTrack, kKnob, kLight, kDark};
+          for (int part = 0; part < 4; ++part) {
+            slider.colours.parts.colour[part] = {parts[part].red, parts[part].green,
+                                                 parts[part].blue};
+            slider.colours.given |= 1u << part;
+          }
+        }
         slider.knob = glui_internal::_gluiKnobPosition(&slider, fraction);
         glui_internal::_gluiConstrainKnob(&slider);
         ++cases;
 
         const int width = slider.placed_w;
         const int height = slider.placed_h;
-        const std::vector<unsigned char> expected = picture(width, height, [&] {
-          sliderWithLines(o.horizontal, o.lit, length, across, slider.knob);
+        const std::vector<unsigned char> expected = glc::picture(width, height, [&] {
+          sliderWithLines(o.coloured ? kPartsPalette : kOldPalette, o.horizontal, o.lit, length,
+                          across, slider.knob);
         });
         const std::vector<unsigned char> drawn =
-            picture(width, height, [&] { glui_internal::_gluiDrawSlider(&slider); });
+            glc::picture(width, height, [&] { glui_internal::_gluiDrawSlider(&slider); });
         ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         size_t differing = 0;
         size_t first = 0;
@@ -222,12 +214,16 @@ TEST_P(SliderDrawing, MatchesTheLineDrawingPixelForPixel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothOrientations, SliderDrawing,
-                         ::testing::Values(Orientation{true, false}, Orientation{true, true},
-                                           Orientation{false, false}, Orientation{false, true}),
-                         [](const ::testing::TestParamInfo<Orientation>& info) {
-                           return std::string(info.param.horizontal ? "Horizontal" : "Vertical") +
-                                  (info.param.lit ? "Lit" : "Unlit");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    BothOrientations, SliderDrawing,
+    ::testing::Values(Orientation{true, false, false}, Orientation{true, true, false},
+                      Orientation{false, false, false}, Orientation{false, true, false},
+                      Orientation{true, false, true}, Orientation{true, true, true},
+                      Orientation{false, false, true}, Orientation{false, true, true}),
+    [](const ::testing::TestParamInfo<Orientation>& info) {
+      return std::string(info.param.horizontal ? "Horizontal" : "Vertical") +
+             (info.param.lit ? "Lit" : "Unlit") +
+             (info.param.coloured ? "InTheProgramsColours" : "");
+    });
 
 }  // namespace

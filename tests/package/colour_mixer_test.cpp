@@ -1,5 +1,6 @@
-// End-to-end tests of the colour mixer example: its vertical sliders along the right edge, their
-// layout after a resize, and the window's colour after real XTEST drags, read back in pixels.
+// End-to-end tests of the colour mixer example: its vertical sliders along the right edge, each
+// tinted in its channel's colour and showing its value, their layout after a resize, and the
+// window's colour after real XTEST drags, read back in pixels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,7 +26,7 @@ constexpr int kWindowHeight = 320;
 constexpr int kResizedWidth = 640;
 constexpr int kResizedHeight = 400;
 // Width of each slider, the gap between two, and their gap from the window's edges.
-constexpr int kSliderWidth = 24;
+constexpr int kSliderWidth = 40;
 constexpr int kSliderGap = 10;
 constexpr int kEdgeGap = 10;
 // Width of the panel holding the sliders along the right edge; the mix fills the rest.
@@ -43,10 +44,15 @@ constexpr int kNearEnd = 8;
 
 // The grey panel behind the sliders, 0.25.
 constexpr xh::Rgb kPanel = {64, 64, 64};
-// The sunken face of a slider's track, (0.475, 0.3, 0.3).
-constexpr xh::Rgb kTrackFace = {121, 77, 77};
+// The sunken face of each slider's track, tinted in its channel: 0.6 in its own, 0.25 in the
+// others.
+constexpr xh::Rgb kTrackFaces[] = {{153, 64, 64}, {64, 153, 64}, {64, 64, 153}};
+// The value's text, white: no other part of a slider is.
+constexpr xh::Rgb kText = {255, 255, 255};
 // Rows above a track's bottom edge where its face shows below any knob.
 constexpr int kTrackFaceRow = 6;
+// Rows of the value's text, centred on the track.
+constexpr int kTextRows = 16;
 
 // ---- waits -----------------------------------------------------------------------------------
 
@@ -170,17 +176,38 @@ TEST_F(ColourMixer, TracksAreDrawnDownToTheirBottomEdge) {
     if (height != kWindowHeight) xh::resizeWindow(display, window, width, height);
     // The layout moves the sliders too: take their geometry once it is done.
     ASSERT_TRUE(xh::waitUntil([&] { return laidOutFor(width, height); }, kTimeoutMs));
-    for (const xh::Geometry& track : sliders()) {
+    const std::vector<xh::Geometry> tracks = sliders();
+    for (int channel = kRed; channel <= kBlue; ++channel) {
+      const xh::Geometry& track = tracks[channel];
       const auto faceShows = [&] {
         xh::Geometry now;
         xh::windowGeometry(display, window, &now);
         const xh::Rgb seen = xh::readPixel(display, now.rootX + track.x + track.width / 2,
                                            now.rootY + track.y + track.height - kTrackFaceRow);
-        return xh::near(seen, kTrackFace, xh::kColourTolerance);
+        return xh::near(seen, kTrackFaces[channel], xh::kColourTolerance);
       };
       EXPECT_TRUE(xh::waitUntil(faceShows, kTimeoutMs))
           << "track at x " << track.x << ", window height " << height;
     }
+  }
+}
+
+// Each slider shows its value as white text across the middle of its track, over the knob or not.
+TEST_F(ColourMixer, EachSliderShowsItsValueOnItsTrack) {
+  ASSERT_TRUE(xh::waitUntil([&] { return laidOutFor(kWindowWidth, kWindowHeight); }, kTimeoutMs));
+  for (const xh::Geometry& track : sliders()) {
+    xh::Image middle;
+    const auto textShows = [&] {
+      xh::readRect(display, track.rootX, track.rootY + track.height / 2 - kTextRows / 2,
+                   track.width, kTextRows, &middle);
+      for (int y = 0; y < middle.height; ++y) {
+        for (int x = 0; x < middle.width; ++x) {
+          if (xh::near(middle.at(x, y), kText, 0)) return true;
+        }
+      }
+      return false;
+    };
+    EXPECT_TRUE(xh::waitUntil(textShows, kTimeoutMs)) << "track at x " << track.x;
   }
 }
 

@@ -319,6 +319,18 @@ TEST(Debian, WavorinFromTheUnpackedBinOpensItsWindow) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << wavorin.errText;
 }
 
+// Text as man fills it, each run of spaces and line breaks one space: where a line breaks and how
+// wide its spaces are is the formatter's choice.
+std::string filled(const std::string& text) {
+  std::string one;
+  for (char c : text) {
+    const bool space = c == ' ' || c == '\n';
+    if (space && (one.empty() || one.back() == ' ')) continue;
+    one.push_back(space ? ' ' : c);
+  }
+  return one;
+}
+
 // man renders both pages without a warning; glui(3) names every call, and each call's page is
 // glui(3).
 TEST(Debian, ManualPagesRender) {
@@ -337,7 +349,7 @@ TEST(Debian, ManualPagesRender) {
   EXPECT_NE(wavorin.find("EXIT STATUS"), std::string::npos) << wavorin;
 
   const std::string glui = render(man / "man3/glui.3.gz");
-  EXPECT_NE(glui.find("- bevelled sliders in GLUT subwindows"), std::string::npos) << glui;
+  EXPECT_NE(filled(glui).find("- bevelled sliders in GLUT subwindows"), std::string::npos) << glui;
   for (const std::string& call : declaredCalls()) {
     EXPECT_NE(glui.find(call), std::string::npos) << call;
     const fs::path link = man / "man3" / (call + ".3.gz");

@@ -34,13 +34,24 @@ constexpr int kLargestViewport = 4096;
 // Drawing mode of a shape made by glRectf, beside GL_LINES and GL_LINE_STRIP.
 constexpr GLenum kRect = 0x7fff;
 
-// One primitive as drawn: its vertices (two corners for a rectangle) and the state it used.
+// Drawing mode of text drawn with glutBitmapCharacter from one raster position.
+constexpr GLenum kBitmapText = 0x7ffe;
+
+// One primitive as drawn: its vertices (two corners for a rectangle, the raster position for
+// text) and the state it used: for text the colour the raster position took, and the font and
+// characters drawn from it.
 struct Shape {
   GLenum mode;
   Colour colour;
   float lineWidth;
   std::vector<Point> vertices;
+  void* font = nullptr;
+  std::string text;
 };
+
+// Pixels each character of a bitmap font advances the raster position, as glutBitmapLength
+// measures it: in the simulation every character of a font is as wide as its digits.
+int bitmapAdvance(void* font);
 
 // A matrix as the calls left it: identity loaded, then the orthographic projections applied.
 struct Matrix {

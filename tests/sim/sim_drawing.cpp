@@ -79,7 +79,7 @@ void glBegin(GLenum mode) {
   if (w->context.core()) sim::refuse("glBegin in a core context");
   if (state().inPrimitive) sim::refuse("glBegin inside glBegin");
   state().inPrimitive = true;
-  state().primitive = {mode, w->colour, w->lineWidth, {}};
+  state().primitive = {mode, w->colour, w->lineWidth, {}, nullptr, {}};
 }
 
 void glVertex2f(GLfloat x, GLfloat y) {
@@ -103,8 +103,43 @@ void glEnd() {
 void glRectf(GLfloat x1, GLfloat y1, GLfloat x2, GLfloat y2) {
   if (sim::Window* w = sim::currentFor("glRectf")) {
     if (w->context.core()) sim::refuse("glRectf in a core context");
-    w->frame.push_back({sim::kRect, w->colour, w->lineWidth, {{x1, y1}, {x2, y2}}});
+    w->frame.push_back({sim::kRect, w->colour, w->lineWidth, {{x1, y1}, {x2, y2}}, nullptr, {}});
   }
+}
+
+// ---- bitmap text -----------------------------------------------------------------------------
+
+// The raster position starts a text shape in the colour in force; each character drawn from it
+// joins that shape while it is the frame's last.
+void glRasterPos2i(GLint x, GLint y) {
+  sim::Window* w = sim::currentFor("glRasterPos2i");
+  if (!w) return;
+  if (w->context.core()) sim::refuse("glRasterPos2i in a core context");
+  if (state().inPrimitive) sim::refuse("glRasterPos2i inside glBegin");
+  const sim::Point at = {static_cast<float>(x), static_cast<float>(y)};
+  w->frame.push_back({sim::kBitmapText, w->colour, w->lineWidth, {at}, nullptr, {}});
+}
+
+void glutBitmapCharacter(void* font, int character) {
+  sim::Window* w = sim::currentFor("glutBitmapCharacter");
+  if (!w) return;
+  if (sim::bitmapAdvance(font) == 0) sim::refuse("glutBitmapCharacter of an unknown font");
+  if (w->frame.empty() || w->frame.back().mode != sim::kBitmapText) {
+    sim::refuse("glutBitmapCharacter with no raster position of its own");
+    return;
+  }
+  sim::Shape& text = w->frame.back();
+  if (text.font != nullptr && text.font != font) sim::refuse("glutBitmapCharacter in two fonts");
+  text.font = font;
+  text.text.push_back(static_cast<char>(character));
+}
+
+int glutBitmapLength(void* font, const unsigned char* string) {
+  const int advance = sim::bitmapAdvance(font);
+  if (advance == 0) sim::refuse("glutBitmapLength of an unknown font");
+  int length = 0;
+  for (const unsigned char* at = string; at && *at; ++at) length += advance;
+  return length;
 }
 
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {

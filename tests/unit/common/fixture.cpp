@@ -26,7 +26,8 @@ bool sameShapes(const std::vector<sim::Shape>& a, const std::vector<sim::Shape>&
     const sim::Shape& p = a[i];
     const sim::Shape& q = b[i];
     if (p.mode != q.mode || p.colour.red != q.colour.red || p.colour.green != q.colour.green ||
-        p.colour.blue != q.colour.blue || p.vertices.size() != q.vertices.size()) {
+        p.colour.blue != q.colour.blue || p.vertices.size() != q.vertices.size() ||
+        p.font != q.font || p.text != q.text) {
       return false;
     }
     for (size_t v = 0; v < p.vertices.size(); ++v) {

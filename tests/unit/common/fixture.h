@@ -23,7 +23,8 @@ struct Report {
 std::vector<Report>& reports();
 // An update callback that records every call in reports().
 void recordUpdate(float value);
-// True when two frames drew the same shapes in the same colours at the same vertices.
+// True when two frames drew the same shapes in the same colours at the same vertices, the same
+// text in the same fonts.
 bool sameShapes(const std::vector<sim::Shape>& a, const std::vector<sim::Shape>& b);
 
 // Redirects standard output (or another descriptor, such as 2) to a file for the capture's
