@@ -4,13 +4,14 @@
  * Four labelled sliders, "volume", "bass", "treble" and "balance", one under the other. Tab gives
  * the keys to the next slider (the program's keyboard handler calls gluiKeyboard first), and the
  * arrows, Page Up and Down, Home and End then move it wherever the pointer is (its special handler
- * calls gluiSpecial first); a ring shows which slider has them. A click on a slider gives it the
- * keys too, without the ring. 'm' switches mono on and off: while it is on, "balance" is disabled
- * (gluiSetSliderEnabled), greyed and deaf to the pointer and the keys, and Tab skips it; the form
- * starts in mono. 's' switches the scale between 1 and 2 (gluiSetScale) and lays the form out
- * again at its new size; GLUI_SCALE=2 in the environment starts it at 2. Each change prints
- * "NAME VALUE", each Tab the program's handler hears "focus NAME" (over a slider the toolkit takes
- * Tab itself), 'm' "mono on" or "mono off", 's' "scale N"; 'q' or Escape quits.
+ * calls gluiSpecial first) while a ring shows which slider has them. A click on a slider hides the
+ * ring and puts Tab there; the keys then move the slider under the pointer. 'm' switches mono on
+ * and off: while it is on, "balance" is disabled (gluiSetSliderEnabled), greyed and deaf to the
+ * pointer and the keys, and Tab skips it; the form starts in mono. 's' switches the scale between 1
+ * and 2 (gluiSetScale) and lays the form out again at its new size; GLUI_SCALE=2 in the environment
+ * starts it at 2. Each change prints "NAME VALUE", each Tab the program's handler hears "focus
+ * NAME" (over a slider the toolkit takes Tab itself), 'm' "mono on" or "mono off", 's' "scale N";
+ * 'q' or Escape quits.
  *
  * Build and run, from the repository's root, with the project: ./scripts/test.sh builds it, and
  * afterwards
@@ -157,7 +158,7 @@ static void keyboard(unsigned char key, int x, int y) {
   }
 }
 
-/* The toolkit first: the slider keys move the focused slider wherever the pointer is. */
+/* The toolkit first: the slider keys move the focused slider while its ring shows. */
 static void special(int key, int x, int y) {
   if (gluiSpecial(key, x, y)) return;
 }

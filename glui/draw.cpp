@@ -195,6 +195,7 @@ void _gluiDisplay() {
   _gluiDrawSlider(slider);
   // The size comes from the layout, not from the window system: a frame asks the server nothing.
   gluiSwapBuffers(&slider->drawn, slider->placed_w, slider->placed_h);
+  _gluiEndInParent(slider);
 }
 
 }  // namespace glui_internal

@@ -36,6 +36,11 @@ GLUIslider* _gluiFocusIn(int top) {
   return nullptr;
 }
 
+GLUIslider* _gluiShownFocusIn(int top) {
+  GLUIslider* focused = _gluiFocusIn(top);
+  return focused && focused->ring ? focused : nullptr;
+}
+
 // Shows or hides the slider's focus ring, redrawing it when that changes its picture.
 static void showRing(GLUIslider* slider, bool shown) {
   if ((slider->ring != 0) == shown) return;
@@ -77,6 +82,7 @@ void _gluiWindowStatus(int status) {
   if (!slider) return;
   // Only GLUT_HIDDEN hides: a slider covered by another window is still there to be shown.
   slider->hidden = status == GLUT_HIDDEN ? 1 : 0;
+  _gluiEndInParent(slider);
 }
 
 void _gluiHideRings() {

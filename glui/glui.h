@@ -7,6 +7,9 @@
  * x or y places the slider from the parent's right or bottom edge, and a negative width or height
  * is relative to the parent's size. Call gluiReshape from the parent's reshape handler.
  *
+ * Every handler the toolkit runs for a slider's window ends with the slider's parent current, as
+ * its callbacks to the program have it, so the program's own glutPostRedisplay goes to its window.
+ *
  * The header is C89, C99 and C++; every function has C linkage. */
 #ifndef GLUI_GLUI_H
 #define GLUI_GLUI_H
@@ -84,8 +87,8 @@ GLUI_API void gluiDestroySlider(int window);
 
 /* ---- layout --------------------------------------------------------------------------------- */
 
-/* Moves and resizes the sliders of the current window (every slider when it holds none) for a
- * parent of the new size, keeping each knob's fraction. Calls no callback; the current window
+/* Moves and resizes the sliders of the current window for its new size, keeping each knob's
+ * fraction; from a window that holds none it does nothing. Calls no callback; the current window
  * stays as it was. */
 GLUI_API void gluiReshape(int width, int height);
 /* Gives the slider whose subwindow is `window` a new place, with the creation's rules, and lays
@@ -148,10 +151,14 @@ GLUI_API void gluiSetSliderFormat(int window, const char* format);
 /* Keys the sliders do not use, handed on as if the parent had received them (parent current). */
 GLUI_API void gluiKeyboardFunc(void (*keyboard)(unsigned char key, int x, int y));
 GLUI_API void gluiSpecialFunc(void (*special)(int key, int x, int y));
+/* Every key release over a slider, handed on as if the parent had received it (parent current). */
+GLUI_API void gluiKeyboardUpFunc(void (*keyboardUp)(unsigned char key, int x, int y));
+GLUI_API void gluiSpecialUpFunc(void (*specialUp)(int key, int x, int y));
 
 /* ---- keyboard focus ------------------------------------------------------------------------- */
 
-/* Gives a slider its top-level window's keys, showing the ring; 0 clears the current one's. */
+/* Gives a slider its top-level window's keys, from anywhere in it while the ring shows; 0 clears
+ * the current one's. */
 GLUI_API void gluiFocusSlider(int window);
 /* The focused slider of the current window's top-level window; 0 when none. */
 GLUI_API int gluiFocusedSlider(void);
@@ -160,7 +167,8 @@ GLUI_API int gluiFocusedSlider(void);
 GLUI_API void gluiFocusFunc(void (*focus)(int window, void* data), void* data);
 /* First in the program's keyboard handler: Tab moves the focus; 1 when a slider used the key. */
 GLUI_API int gluiKeyboard(unsigned char key, int x, int y);
-/* First in the program's special handler: moves the focused slider; 1 when a slider used it. */
+/* First in the program's special handler: moves the focused slider while its ring shows; 1 when a
+ * slider used the key. */
 GLUI_API int gluiSpecial(int key, int x, int y);
 
 /* ---- scale ---------------------------------------------------------------------------------- */

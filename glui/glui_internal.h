@@ -172,9 +172,11 @@ struct GLUIstate {
   GLUIslider* sliders;  // registry head, the newest slider
   GLUIslider* gone;     // removed sliders whose windows freeglut has yet to destroy
   GLUIpress press;      // the press in progress
-  // The application's handlers for keys the sliders do not use, or none.
+  // The application's handlers for keys the sliders do not use, and for releases, or none.
   void (*keyboard)(unsigned char key, int x, int y);
   void (*special)(int key, int x, int y);
+  void (*keyboardUp)(unsigned char key, int x, int y);
+  void (*specialUp)(int key, int x, int y);
   // The program's callback for a top-level window's new focused slider, and its pointer, or none.
   void (*focus)(int window, void* data);
   void* focusData;
@@ -372,6 +374,11 @@ void _gluiDisplay();
 
 // ---- pointer ---------------------------------------------------------------------------------
 
+// The end of every handler on a slider's window: makes its parent current, as the program's
+// callbacks have it, so a glutPostRedisplay of the program's own goes to its window. A parent
+// queued for destruction is left alone, and the window freeglut made current stays.
+void _gluiEndInParent(const GLUIslider* slider);
+
 // Button handler: a press on the knob starts a drag, a press beside it pages; a release ends both.
 void _gluiMouse(int button, int state, int x, int y);
 // Motion with a button held: drags the knob by the pointer's displacement.
@@ -382,15 +389,22 @@ void _gluiPassive(int x, int y);
 void _gluiEntry(int state);
 // Auto-repeat tick; `value` is the number of the press that armed it: a later press ends it.
 void _gluiTimer(int value);
-// Rewrites a pointer y (from the top, downward) as a drawing y (from the bottom, upward).
+// Rewrites a pointer y (from the top, downward) as a drawing y (from the bottom, upward); for a
+// relative height it reads the parent's, which it leaves current.
 void _gluiConvertY(const GLUIslider* slider, int* y);
 
 // ---- keys ------------------------------------------------------------------------------------
 
 // Keyboard handler of every slider window: Tab moves the focus; other keys go on to the program.
 void _gluiKeyboard(unsigned char key, int x, int y);
-// Special-key handler: slider keys move the focused slider, else this one; others go on.
+// Special-key handler: slider keys move the focused slider while its ring shows, else this one;
+// others go on.
 void _gluiSpecial(int key, int x, int y);
+// Key-release handlers of every slider window: every release goes on to the program.
+void _gluiKeyboardUp(unsigned char key, int x, int y);
+void _gluiSpecialUp(int key, int x, int y);
+// The focused slider of top-level window `top` while its ring shows, or none.
+GLUIslider* _gluiShownFocusIn(int top);
 
 // ---- focus -----------------------------------------------------------------------------------
 

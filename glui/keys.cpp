@@ -1,6 +1,7 @@
 // Keys: the arrows, Page Up and Down, Home and End move the focused slider of the window's
-// top-level window, or the slider under the pointer when none has the focus; Tab moves the focus;
-// every other key goes on to the application, as if its window had received it.
+// top-level window while its ring shows, else the slider under the pointer; Tab moves the focus;
+// every other key, and every release, goes on to the application, as if its window had received
+// it.
 #include <GL/glut.h>
 
 #include "glui/glui_internal.h"
@@ -13,15 +14,37 @@ static void toParent(const GLUIslider* slider, int* x, int* y) {
   *y += slider->placed_y;
 }
 
+// Hands a key or a release on to the program's handler, as if the slider's parent had received
+// it; with no handler the parent is current all the same.
+template <typename Key>
+static void handOn(const GLUIslider* slider, void (*handler)(Key, int, int), Key key, int x,
+                   int y) {
+  if (!handler) {
+    _gluiEndInParent(slider);
+    return;
+  }
+  toParent(slider, &x, &y);
+  glutSetWindow(slider->parent);
+  handler(key, x, y);
+}
+
 void _gluiKeyboard(unsigned char key, int x, int y) {
   GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
   const int direction = _gluiTabDirection(key, glutGetModifiers());
-  if (direction != 0 && _gluiTab(_gluiSliderTop(slider), direction)) return;
-  if (!_glui.keyboard) return;
-  toParent(slider, &x, &y);
-  glutSetWindow(slider->parent);
-  _glui.keyboard(key, x, y);
+  if (direction != 0 && _gluiTab(_gluiSliderTop(slider), direction)) {
+    _gluiEndInParent(slider);
+    return;
+  }
+  handOn(slider, _glui.keyboard, key, x, y);
+}
+
+void _gluiKeyboardUp(unsigned char key, int x, int y) {
+  if (const GLUIslider* slider = _gluiCurrentSlider()) handOn(slider, _glui.keyboardUp, key, x, y);
+}
+
+void _gluiSpecialUp(int key, int x, int y) {
+  if (const GLUIslider* slider = _gluiCurrentSlider()) handOn(slider, _glui.specialUp, key, x, y);
 }
 
 // The slider keys and the move each makes, toward the start (-1) or the end (+1).
@@ -41,7 +64,10 @@ static bool sliderKey(GLUIslider* slider, int key) {
   for (const KeyMove& keyMove : kKeyMoves) {
     if (keyMove.key != key) continue;
     // A scroll bar with all its content in view takes its keys and moves nothing.
-    if (_gluiInert(slider)) return true;
+    if (_gluiInert(slider)) {
+      _gluiEndInParent(slider);
+      return true;
+    }
     // Inverted, each arrow and Page key moves the knob the way it points on the screen; Home and
     // End still go to fractions 0 and 1.
     const bool mirrored = slider->inverted && keyMove.move != kEndMove;
@@ -55,14 +81,12 @@ static bool sliderKey(GLUIslider* slider, int key) {
 void _gluiSpecial(int key, int x, int y) {
   GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
-  // The focused slider has the keys wherever the pointer is; else the one under it, if enabled.
-  GLUIslider* target = _gluiFocusIn(_gluiSliderTop(slider));
+  // A focused slider whose ring shows has the keys wherever the pointer is; else the one under it,
+  // if enabled.
+  GLUIslider* target = _gluiShownFocusIn(_gluiSliderTop(slider));
   if (!target && !slider->disabled) target = slider;
   if (target && sliderKey(target, key)) return;
-  if (!_glui.special) return;
-  toParent(slider, &x, &y);
-  glutSetWindow(slider->parent);
-  _glui.special(key, x, y);
+  handOn(slider, _glui.special, key, x, y);
 }
 
 }  // namespace glui_internal
@@ -79,6 +103,14 @@ void gluiSpecialFunc(void (*special)(int key, int x, int y)) {
   _glui.special = special;
 }
 
+void gluiKeyboardUpFunc(void (*keyboardUp)(unsigned char key, int x, int y)) {
+  _glui.keyboardUp = keyboardUp;
+}
+
+void gluiSpecialUpFunc(void (*specialUp)(int key, int x, int y)) {
+  _glui.specialUp = specialUp;
+}
+
 int gluiKeyboard(unsigned char key, int /*x*/, int /*y*/) {
   const int current = glutGetWindow();
   if (current == 0) return 0;
@@ -89,7 +121,8 @@ int gluiKeyboard(unsigned char key, int /*x*/, int /*y*/) {
 int gluiSpecial(int key, int /*x*/, int /*y*/) {
   const int current = glutGetWindow();
   if (current == 0) return 0;
-  GLUIslider* focused = _gluiFocusIn(_gluiTopWindow(current));
+  // Over the program's own windows only a focus the screen shows takes the keys.
+  GLUIslider* focused = _gluiShownFocusIn(_gluiTopWindow(current));
   if (!focused || !sliderKey(focused, key)) return 0;
   // The report made the slider's parent current; the program's handler goes on in its window.
   if (glutGetWindow() != current) glutSetWindow(current);

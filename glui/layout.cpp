@@ -92,48 +92,20 @@ static void layOutParent(int parent, int positionsWidth, int positionsHeight, in
   }
 }
 
-// True when a slider newer than `slider` has the same parent: that parent is laid out already.
-static bool parentLaidOut(const GLUIslider* slider) {
-  for (const GLUIslider* newer = _glui.sliders; newer != slider; newer = newer->next) {
-    if (newer->parent == slider->parent) return true;
-  }
-  return false;
-}
-
-// True when `window` is the parent of some slider.
-static bool holdsSliders(int window) {
-  for (const GLUIslider* slider = _glui.sliders; slider; slider = slider->next) {
-    if (slider->parent == window) return true;
-  }
-  return false;
-}
-
 }  // namespace glui_internal
 
 using namespace glui_internal;
 
 void gluiReshape(int width, int height) {
+  // The size is the current window's, from its reshape handler: only its own sliders take it, so
+  // one handler shared by a program's windows moves each window's sliders alone.
   const int current = glutGetWindow();
+  if (current == 0) return;
   const int parentWidth = _gluiParentSide(width);
   const int parentHeight = _gluiParentSide(height);
   bool switched = false;
-  if (current != 0 && holdsSliders(current)) {
-    // From a window's reshape handler the size is that window's: its sliders take it as it is,
-    // and other windows' sliders stay where they are.
-    layOutParent(current, parentWidth, parentHeight, parentWidth, parentHeight, &switched);
-  } else {
-    // Positions from the size given, relative sides from each parent's own size, read once.
-    for (const GLUIslider* slider = _glui.sliders; slider; slider = slider->next) {
-      if (parentLaidOut(slider)) continue;
-      glutSetWindow(slider->parent);
-      switched = true;
-      const int ownWidth = _gluiParentSide(glutGet(GLUT_WINDOW_WIDTH));
-      const int ownHeight = _gluiParentSide(glutGet(GLUT_WINDOW_HEIGHT));
-      layOutParent(slider->parent, parentWidth, parentHeight, ownWidth, ownHeight, &switched);
-    }
-  }
-  // With no window current there is none to go back to.
-  if (switched && current != 0) glutSetWindow(current);
+  layOutParent(current, parentWidth, parentHeight, parentWidth, parentHeight, &switched);
+  if (switched) glutSetWindow(current);
 }
 
 void gluiPlaceSlider(int window, int x, int y, int width, int height) {

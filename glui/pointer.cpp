@@ -8,6 +8,13 @@ namespace glui_internal {
 // Delay in milliseconds from a press beside the knob to its first repeated page.
 constexpr unsigned kRepeatDelayMs = 500;
 
+void _gluiEndInParent(const GLUIslider* slider) {
+  // Asked of the client only; a switch binds the parent's GL context, so none when it is current.
+  if (glutGetWindow() == slider->parent) return;
+  if (_gluiWindowQueued(slider->parent, slider->parent)) return;
+  glutSetWindow(slider->parent);
+}
+
 // ---- the wheel -------------------------------------------------------------------------------
 
 static bool isWheel(int button) {
@@ -18,7 +25,10 @@ static bool isWheel(int button) {
 // on a stepped slider it moves one step. A held button's state stays: its paging goes on
 // repeating, and its dragged knob stays under the pointer, the notch ignored.
 static void wheelNotch(GLUIslider* slider, int button) {
-  if (_glui.press.dragged || _gluiInert(slider)) return;
+  if (_glui.press.dragged || _gluiInert(slider)) {
+    _gluiEndInParent(slider);
+    return;
+  }
   const int toward = button == kWheelUp || button == kWheelRight ? 1 : -1;
   // Inverted, the knob still goes the way the wheel turns on the screen.
   _gluiMoveKnob(slider, kNotchMove, slider->inverted ? -toward : toward);
@@ -51,10 +61,17 @@ void _gluiMouse(int button, int state, int x, int y) {
   GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
   // A disabled slider answers no button: its presses, releases and notches change nothing.
-  if (slider->disabled) return;
+  if (slider->disabled) {
+    _gluiEndInParent(slider);
+    return;
+  }
   // A notch comes as a press and a release; the release means nothing.
   if (isWheel(button)) {
-    if (state == GLUT_DOWN) wheelNotch(slider, button);
+    if (state == GLUT_DOWN) {
+      wheelNotch(slider, button);
+    } else {
+      _gluiEndInParent(slider);
+    }
     return;
   }
   alongTrack(slider, &x, &y);
@@ -70,7 +87,11 @@ void _gluiMouse(int button, int state, int x, int y) {
   press.paged = nullptr;
   if (state != GLUT_DOWN) {
     slider->lit = 0;
-    if (pressed) _gluiReportRelease(pressed);
+    if (pressed && pressed->release) {
+      _gluiReportRelease(pressed);
+      return;
+    }
+    _gluiEndInParent(slider);
     return;
   }
   // Numbers this press for its repeat timer: a timer armed by an earlier press finds another
@@ -81,7 +102,10 @@ void _gluiMouse(int button, int state, int x, int y) {
   _gluiHideRings();
   _gluiFocus(slider, false);
   // A scroll bar with all its content in view: nothing to drag or page, nothing to tell.
-  if (_gluiInert(slider)) return;
+  if (_gluiInert(slider)) {
+    _gluiEndInParent(slider);
+    return;
+  }
 
   const int side = _gluiHitKnob(slider, x, y);
   if (side == 0) {
@@ -121,7 +145,11 @@ static void dragSpan(GLUIslider* slider, int p) {
 
 void _gluiMotion(int x, int y) {
   GLUIslider* slider = _glui.press.dragged;
-  if (!slider) return;
+  if (!slider) {
+    // No drag, as while a page repeats: the window's own slider, if still there, has its parent.
+    if (const GLUIslider* under = _glutSliderFromWindow(glutGetWindow())) _gluiEndInParent(under);
+    return;
+  }
   alongTrack(slider, &x, &y);
   if (_gluiSpanned(slider)) {
     dragSpan(slider, slider->type == GLUI_HORIZONTAL ? x : y);
@@ -156,14 +184,16 @@ void _gluiPassive(int x, int y) {
   alongTrack(slider, &x, &y);
   slider->lit = !slider->disabled && _gluiHitKnob(slider, x, y) == 0;
   // Against the last frame, not the last motion: a release clears the highlight without a frame.
-  if (slider->lit != slider->shown_lit) glutPostRedisplay();
+  if (slider->lit != slider->shown_lit) glutPostWindowRedisplay(slider->window);
+  _gluiEndInParent(slider);
 }
 
 void _gluiEntry(int /*state*/) {
   GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
   slider->lit = 0;
-  if (slider->shown_lit) glutPostRedisplay();
+  if (slider->shown_lit) glutPostWindowRedisplay(slider->window);
+  _gluiEndInParent(slider);
 }
 
 // ---- auto-repeat -----------------------------------------------------------------------------
@@ -174,7 +204,10 @@ void _gluiTimer(int value) {
   const GLUIpress& press = _glui.press;
   GLUIslider* slider = press.paged;
   if (value != press.presses || !slider || press.direction == 0) return;
-  if (!_gluiInside(slider)) return;
+  if (!_gluiInside(slider)) {
+    _gluiEndInParent(slider);
+    return;
+  }
 
   _gluiMoveKnob(slider, kPageMove, press.direction < 0 ? -1 : 1);
   glutTimerFunc(kRepeatIntervalMs, _gluiTimer, value);
@@ -188,10 +221,11 @@ void _gluiConvertY(const GLUIslider* slider, int* y) {
     *y = slider->win_h - *y;
     return;
   }
+  // The parent stays current: every handler ends there, so switching back would bind the slider's
+  // GL context for nothing.
   glutSetWindow(slider->parent);
   const int parentHeight = glutGet(GLUT_WINDOW_HEIGHT);
   *y = parentHeight + slider->win_h - slider->win_y - *y;
-  glutSetWindow(slider->window);
 }
 
 }  // namespace glui_internal

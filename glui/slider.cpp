@@ -62,6 +62,8 @@ static void registerHandlers() {
   glutEntryFunc(_gluiEntry);
   glutKeyboardFunc(_gluiKeyboard);
   glutSpecialFunc(_gluiSpecial);
+  glutKeyboardUpFunc(_gluiKeyboardUp);
+  glutSpecialUpFunc(_gluiSpecialUp);
   glutCloseFunc(_gluiClose);
   glutWindowStatusFunc(_gluiWindowStatus);
   glDisable(GL_LIGHTING);

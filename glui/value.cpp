@@ -186,6 +186,8 @@ void _gluiReportChange(GLUIslider* slider) {
   if (leaving(slider)) return;
   // Asked of the slider's window without making it current, which would bind its GL context.
   glutPostWindowRedisplay(slider->window);
+  // The parent is current whether or not a callback follows: the handler ends there.
+  _gluiEndInParent(slider);
   if (stepped(slider)) {
     // A stepped slider tells only of a new step: a press or a drag within the step says nothing.
     const float percent = stepFraction(slider->step, slider->steps);
@@ -196,7 +198,6 @@ void _gluiReportChange(GLUIslider* slider) {
     slider->percent = _gluiKnobPercent(slider);
     slider->held_knob = slider->knob;
   }
-  glutSetWindow(slider->parent);
   if (slider->change) {
     slider->change(slider->window, slider->percent, slider->change_data);
   } else if (slider->update) {

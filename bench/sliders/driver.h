@@ -18,10 +18,11 @@ constexpr int kSliderCounts[] = {1, 10, 50, 200, 500};
 // The programs measured side by side: the toolkit's sliders, and the two floors.
 enum SubjectKind { kGlui = 0, kLineFloor = 1, kClearFloor = 2, kSubjects = 3 };
 
-// Pointer motions sent, and the frames and CPU time they cost in all.
+// Pointer motions sent, and the frames, GL context changes and CPU time they cost in all.
 struct Motions {
   long count = 0;
   unsigned long long frames = 0;
+  unsigned long long contextChanges = 0;  // glXMakeContextCurrent and glXMakeCurrent calls
   double cpuNs = 0;
 };
 

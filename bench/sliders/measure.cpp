@@ -163,6 +163,7 @@ void timedMotions(const xh::XServer& server, Run* run, const std::vector<int>& r
                   Motions* motions) {
   awaitQuiet(run);
   const unsigned long long swapsBefore = load(&run->counts->allSwaps);
+  const unsigned long long changesBefore = load(&run->counts->makeCurrent);
   const double cpuBefore = cpuNs(run->process.pid);
   long long due = nowNs();
   for (int row : rows) {
@@ -173,6 +174,7 @@ void timedMotions(const xh::XServer& server, Run* run, const std::vector<int>& r
   awaitQuiet(run);
   motions->count += static_cast<long>(rows.size());
   motions->frames += load(&run->counts->allSwaps) - swapsBefore;
+  motions->contextChanges += load(&run->counts->makeCurrent) - changesBefore;
   motions->cpuNs += cpuNs(run->process.pid) - cpuBefore;
 }
 

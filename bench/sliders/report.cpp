@@ -52,6 +52,12 @@ double perMotion(const Motions& m, double total) {
 double framesPerMotion(const Motions& m) {
   return perMotion(m, static_cast<double>(m.frames));
 }
+double changesPerMotion(const Motions& m) {
+  return perMotion(m, static_cast<double>(m.contextChanges));
+}
+double changesPerFrame(const Motions& m) {
+  return m.frames > 0 ? static_cast<double>(m.contextChanges) / static_cast<double>(m.frames) : 0.0;
+}
 double cpuMsPerMotion(const Motions& m) {
   return perMotion(m, m.cpuNs / kNsPerMs);
 }
@@ -119,7 +125,9 @@ std::string reportOf(const std::vector<CountResults>& results, const std::string
       "the first slider, one every 8 ms through XTEST (a hover runs down its track and back, "
       "crossing the knob; a drag sways 15 pixels either side of the knob's start); CPU is the "
       "scheduler's run time of all the program's "
-      "threads (`/proc/PID/task/*/schedstat`) over the motions, divided by them. Each "
+      "threads (`/proc/PID/task/*/schedstat`) over the motions, divided by them, and the GL "
+      "context changes are the program's `glXMakeContextCurrent` and `glXMakeCurrent` calls over "
+      "them, per motion and per frame (every window's swaps). Each "
       "cell reads glui / line floor / clear-only floor; ratios are glui over the line floor.\n\n"
       "![Resident memory and start-up against the number of sliders](" +
       chart + ")\n\n";
@@ -156,7 +164,9 @@ std::string reportOf(const std::vector<CountResults>& results, const std::string
   }
   text +=
       "\n| N | Hover: frames per motion | Hover: CPU ms per motion | Drag: frames per motion | "
-      "Drag: CPU ms per motion | Drag CPU ratio |\n|---:|---:|---:|---:|---:|---:|\n";
+      "Drag: CPU ms per motion | Drag CPU ratio | Hover: GL context changes per motion | Drag: "
+      "GL context changes per motion | Drag: GL context changes per frame |\n"
+      "|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
   for (const CountResults& r : results) {
     const double dragG = cpuMsPerMotion(glui(r).drag), dragL = cpuMsPerMotion(line(r).drag);
     text += "| " + std::to_string(r.n) + " (" + std::to_string(glui(r).hover.count) + " / " +
@@ -165,6 +175,9 @@ std::string reportOf(const std::vector<CountResults>& results, const std::string
             two("%.3f", cpuMsPerMotion(glui(r).hover), cpuMsPerMotion(line(r).hover)) + " | " +
             two("%.2f", framesPerMotion(glui(r).drag), framesPerMotion(line(r).drag)) + " | " +
             two("%.3f", dragG, dragL) + " | " + format("%.2f", dragL > 0 ? dragG / dragL : 0.0) +
+            " | " + two("%.2f", changesPerMotion(glui(r).hover), changesPerMotion(line(r).hover)) +
+            " | " + two("%.2f", changesPerMotion(glui(r).drag), changesPerMotion(line(r).drag)) +
+            " | " + two("%.2f", changesPerFrame(glui(r).drag), changesPerFrame(line(r).drag)) +
             " |\n";
   }
 

@@ -70,13 +70,7 @@ class ContextIdioms : public ::testing::Test {
 
   // The next line that starts with `prefix`, or "" when none comes.
   std::string lineStarting(const std::string& prefix) {
-    std::vector<std::string> lines;
-    if (!xh::waitForLine(
-            &app, [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }, kTimeoutMs,
-            &lines)) {
-      return "";
-    }
-    return lines.back();
+    return xh::nextLineStarting(&app, prefix, kTimeoutMs);
   }
 
   std::vector<Placed> sliders() {

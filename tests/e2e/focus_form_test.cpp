@@ -1,7 +1,7 @@
 // End-to-end tests of the focus form example, a C program: Tab and the arrows through its own
-// handlers, the focus ring after Tab and none after a click, its disabled slider's palette and its
-// picture enabled again, and the form at scale 2 against the scale-1 pictures enlarged, with real
-// keys and pointer on a private Xvfb and real pixels.
+// handlers, the focus ring after Tab and none after a click (the keys then where the pointer is),
+// its disabled slider's palette and its picture enabled again, and the form at scale 2 against the
+// scale-1 pictures enlarged, with real keys and pointer on a private Xvfb and real pixels.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +21,8 @@ constexpr int kVolume = 0, kBass = 1, kBalance = 3;
 // each.
 constexpr int kSliderX = 80, kFirstTop = 10, kRowPitch = 30, kLength = 249, kThickness = 20;
 constexpr int kWindowWidth = 339, kWindowHeight = 150;
+// Pixels from a knob's position to a place on its track clear of its hot zone, at scale 1.
+constexpr int kKnobAway = 25;
 // A place in the window on no slider, in the labels' column between rows, at scale 1.
 constexpr int kRestX = 20, kRestY = 75;
 // Each knob at its starting value: 23 + 200 value, at scale 1.
@@ -210,7 +212,10 @@ TEST_F(FocusForm, TheRingShowsAfterTabAndNotAfterAClick) {
   expectLines({"volume 0.250000"});
   ASSERT_NO_FATAL_FAILURE(rest());
   EXPECT_EQ(waitForPicture(kVolume, plain), "");
-  // It has the keys still.
+  // With no ring the keys typed over the form are the program's; over the slider, its own.
+  ASSERT_TRUE(xh::typeKey(display, "Right"));
+  expectLines({});
+  ASSERT_NO_FATAL_FAILURE(pointAt(kVolume, kKnobs[kVolume] + 2 * kKnobAway));
   ASSERT_TRUE(xh::typeKey(display, "Right"));
   expectLines({"volume 0.255000"});
 }

@@ -91,6 +91,9 @@ bool readLine(Process* process, int timeoutMs, std::string* line);
 // *lines when given. False if none matched within the timeout.
 bool waitForLine(Process* process, const std::function<bool(const std::string&)>& match,
                  int timeoutMs, std::vector<std::string>* lines = nullptr);
+// The next line that starts with `prefix`, the lines before it read and dropped; "" when none
+// comes within the timeout.
+std::string nextLineStarting(Process* process, const std::string& prefix, int timeoutMs);
 // Lines that arrive until the output has been quiet for `quietMs`, at most `maxMs` in all.
 std::vector<std::string> collectUntilQuiet(Process* process, int quietMs, int maxMs);
 // The next `count` lines, each awaited up to `timeoutMs`, then any more that arrive until the
@@ -141,6 +144,10 @@ void releaseButton(::Display* display, unsigned button = 1);
 // Presses and releases the key of a keysym name ("r", "Right", "Page_Up", "Escape") where the
 // pointer is: with no window manager the focus follows the pointer. False for an unknown name.
 bool typeKey(::Display* display, const std::string& keysym);
+// Presses, or releases, the key of a keysym name where the pointer is, as typeKey does both: the
+// pointer may move between them. False for an unknown name.
+bool pressKey(::Display* display, const std::string& keysym);
+bool releaseKey(::Display* display, const std::string& keysym);
 // Types the key of `keysym` while the key of `held` ("Shift_L", "Control_L") is down, as a
 // person does a chord. False for an unknown name.
 bool typeChord(::Display* display, const std::string& held, const std::string& keysym);

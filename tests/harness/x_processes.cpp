@@ -157,6 +157,15 @@ bool waitForLine(Process* process, const std::function<bool(const std::string&)>
   return false;
 }
 
+std::string nextLineStarting(Process* process, const std::string& prefix, int timeoutMs) {
+  std::string line;
+  const Clock::time_point deadline = after(timeoutMs);
+  while (readLine(process, remainingMs(deadline), &line)) {
+    if (line.rfind(prefix, 0) == 0) return line;
+  }
+  return "";
+}
+
 std::vector<std::string> collectUntilQuiet(Process* process, int quietMs, int maxMs) {
   const Clock::time_point deadline = after(maxMs);
   std::vector<std::string> lines;

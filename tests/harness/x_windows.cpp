@@ -124,6 +124,22 @@ bool typeKey(::Display* display, const std::string& keysym) {
   return true;
 }
 
+bool pressKey(::Display* display, const std::string& keysym) {
+  const KeyCode code = codeOf(display, keysym);
+  if (code == 0) return false;
+  XTestFakeKeyEvent(display, code, True, CurrentTime);
+  XSync(display, False);
+  return true;
+}
+
+bool releaseKey(::Display* display, const std::string& keysym) {
+  const KeyCode code = codeOf(display, keysym);
+  if (code == 0) return false;
+  XTestFakeKeyEvent(display, code, False, CurrentTime);
+  XSync(display, False);
+  return true;
+}
+
 bool typeChord(::Display* display, const std::string& held, const std::string& keysym) {
   const KeyCode modifier = codeOf(display, held);
   const KeyCode code = codeOf(display, keysym);

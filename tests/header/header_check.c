@@ -43,5 +43,7 @@ void (*setSteps)(int, int) = gluiSetSliderSteps;
 void (*releaseFunc)(int, GLUIchange, void*) = gluiReleaseFunc;
 void (*keyboard)(void (*)(unsigned char, int, int)) = gluiKeyboardFunc;
 void (*special)(void (*)(int, int, int)) = gluiSpecialFunc;
+void (*keyboardUp)(void (*)(unsigned char, int, int)) = gluiKeyboardUpFunc;
+void (*specialUp)(void (*)(int, int, int)) = gluiSpecialUpFunc;
 void (*swapBuffers)(GLUIframe*, int, int) = gluiSwapBuffers;
 void (*focusFunc)(void (*)(int, void*), void*) = gluiFocusFunc;

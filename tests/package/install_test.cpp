@@ -150,10 +150,10 @@ TEST(Install, ProgramFindsItsPrefixsSharedLibrary) {
   EXPECT_TRUE(found) << loads;
 }
 
-// Before 1.0 a minor release may change the interface: 0.1, the last release 0.3 and 99.0 are
+// Before 1.0 a minor release may change the interface: 0.1, the last release 0.4 and 99.0 are
 // all turned down.
 TEST(Install, FindPackageRefusesAnIncompatibleVersion) {
-  for (const char* version : {"0.1", "0.3", "99.0"}) {
+  for (const char* version : {"0.1", "0.4", "99.0"}) {
     TempDir temp;
     ASSERT_FALSE(temp.path.empty());
     const fs::path log = temp.path / "configure.log";

@@ -114,7 +114,6 @@ struct World {
   int paging = -1;               // the slider whose knob the held button pages, or -1
   int chains = 0;                // auto-repeat timers pending, as the model counts them
   int presses = 0;               // presses so far: a repeat timer carries the number of its own
-  int focused = -1;              // the slider pressed last, which has the keys, or -1
   std::vector<float> fractions;  // each slider's fraction, as last set or reported
 };
 

@@ -47,7 +47,6 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       world->grabbed = event.slider;
       world->dragging = side == 0 ? event.slider : -1;
       world->paging = side == 0 ? -1 : event.slider;
-      world->focused = event.slider;
       world->fractions[s] = modelReported(world->fractions[s], knobs[s], knob, slider->length);
       if (world->withCallback[s]) {
         dues.push_back({event.slider, slider->length >= kShortestTravelTrack, world->fractions[s]});
@@ -96,11 +95,10 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       break;
     case Kind::kWheel:
     case Kind::kSpecial: {
-      // The wheel goes to the window the held button pressed; a key to the slider a press
-      // focused, else to the one under the pointer.
+      // The wheel goes to the window the held button pressed; a key to the slider under the
+      // pointer: a press focuses a slider with no ring, and such a focus takes no keys.
       int index = event.slider;
       if (event.kind == Kind::kWheel && world->grabbed >= 0) index = world->grabbed;
-      if (event.kind == Kind::kSpecial && world->focused >= 0) index = world->focused;
       const size_t s = static_cast<size_t>(index);
       const GLUIslider* slider = recordOf(*world, index);
       const long long length = slider->length;
@@ -175,7 +173,6 @@ std::string step(World* world, const Event& event, Coverage* coverage) {
       const GLUIslider* doomed = recordOf(*world, event.slider);
       gluiDestroySlider(world->windows[s]);
       world->alive[s] = false;
-      if (world->focused == event.slider) world->focused = -1;
       ++coverage->removals;
       // The held button's grab goes with the window; so do a drag and a paging of the slider.
       if (world->grabbed == event.slider) world->grabbed = world->dragging = -1;

@@ -85,6 +85,8 @@ struct Window {
   void (*entry)(int);
   void (*keyboard)(unsigned char, int, int);
   void (*special)(int, int, int);
+  void (*keyboardUp)(unsigned char, int, int);
+  void (*specialUp)(int, int, int);
   void (*close)();
   void (*windowStatus)(int);
 
@@ -184,6 +186,10 @@ void wheel(int id, int button, int x, int y);
 // glutGetModifiers gives during the handler.
 void key(int id, unsigned char key, int x, int y, int modifiers = 0);
 void special(int id, int key, int x, int y, int modifiers = 0);
+// A key's release, or a special key's, over window `id` at (x, y): it goes to the window under
+// the pointer then, whichever heard the press.
+void keyUp(int id, unsigned char key, int x, int y);
+void specialUp(int id, int key, int x, int y);
 
 // ---- clock -----------------------------------------------------------------------------------
 

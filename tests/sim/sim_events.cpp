@@ -98,6 +98,14 @@ void special(int id, int key, int x, int y, int modifiers) {
   dispatch(id, &Window::special, key, x, y);
   state().modifiers = 0;
 }
+void keyUp(int id, unsigned char key, int x, int y) {
+  dispatch(id, &Window::keyboardUp, key, x, y);
+}
+
+void specialUp(int id, int key, int x, int y) {
+  dispatch(id, &Window::specialUp, key, x, y);
+}
+
 void enter(int id, int entryState) {
   dispatch(id, &Window::entry, entryState);
 }

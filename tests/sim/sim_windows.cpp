@@ -208,6 +208,12 @@ void glutKeyboardFunc(void (*callback)(unsigned char, int, int)) {
 void glutSpecialFunc(void (*callback)(int, int, int)) {
   if (sim::Window* w = sim::currentFor("glutSpecialFunc")) w->special = callback;
 }
+void glutKeyboardUpFunc(void (*callback)(unsigned char, int, int)) {
+  if (sim::Window* w = sim::currentFor("glutKeyboardUpFunc")) w->keyboardUp = callback;
+}
+void glutSpecialUpFunc(void (*callback)(int, int, int)) {
+  if (sim::Window* w = sim::currentFor("glutSpecialUpFunc")) w->specialUp = callback;
+}
 void glutCloseFunc(void (*callback)()) {
   if (sim::Window* w = sim::currentFor("glutCloseFunc")) w->close = callback;
 }

@@ -149,14 +149,68 @@ TEST_F(Focus, TheFocusedSliderTakesTheKeysWhereverThePointerIs) {
   EXPECT_EQ(reports()[2].value, 0.0f);
 }
 
-TEST_F(Focus, APressFocusesTheSliderForTheKeysOverAnother) {
-  sim::press(firstColumn, 10, 50);  // above the knob: a page toward the top
-  sim::release(10, 50);
+// Keys go where the screen shows them: to the focused slider from anywhere in its window while its
+// ring shows, else to the slider under the pointer; over the program's own window they are its.
+struct RouteCase {
+  const char* name;
+  int focusBy;        // 0: none; kTabKey: Tab, whose ring shows; 1: a press, which shows none
+  bool overSlider;    // the key typed over the column, else over the program's window
+  int strip, column;  // the knobs after Up
+  int used;           // what gluiSpecial answered in the program's handler; -1: not called
+};
+
+void PrintTo(const RouteCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// The strip's knob starts at 188, the column's at 128.
+const RouteCase kRoutes[] = {
+    {"RingOverAnotherSlider", kTabKey, true, 189, 128, -1},
+    {"RingOverTheProgram", kTabKey, false, 189, 128, 1},
+    {"NoRingOverAnotherSlider", 1, true, 188, 129, -1},
+    {"NoRingOverTheProgram", 1, false, 188, 128, 0},
+    {"NoFocusOverASlider", 0, true, 188, 129, -1},
+    {"NoFocusOverTheProgram", 0, false, 188, 128, 0},
+};
+
+class KeyRoute : public Focus, public ::testing::WithParamInterface<RouteCase> {};
+
+TEST_P(KeyRoute, GoesWhereTheScreenShows) {
+  const RouteCase& c = GetParam();
+  if (c.focusBy == kTabKey) sim::key(first, kTabKey, 5, 5);  // the strip, ringed
+  if (c.focusBy == 1) {
+    sim::press(firstStrip, 188, 10);  // on the knob: nothing moves
+    sim::release(188, 10);
+  }
+  handled().clear();
+  sim::special(c.overSlider ? firstColumn : first, GLUT_KEY_UP, 10, 100);
+  EXPECT_EQ(record(firstStrip)->knob, c.strip);
+  EXPECT_EQ(record(firstColumn)->knob, c.column);
+  const std::vector<Handled> expected =
+      c.used < 0 ? std::vector<Handled>{} : std::vector<Handled>{{-GLUT_KEY_UP, c.used, first}};
+  EXPECT_EQ(handled(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(RingPressOrNone, KeyRoute, ::testing::ValuesIn(kRoutes),
+                         [](const ::testing::TestParamInfo<RouteCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(Focus, APressFocusesTheSliderForTabsOrderWithNoRing) {
+  sim::press(firstStrip, 188, 10);
+  sim::release(188, 10);
+  EXPECT_EQ(focusedIn(first), firstStrip);
+  sim::key(first, kTabKey, 5, 5);
+  EXPECT_EQ(focusedIn(first), firstColumn) << "the next after the pressed slider";
+  // A press on another window's slider hides the ring: the column keeps the focus, unseen, and
+  // the program's window has its keys back.
+  sim::press(secondStrip, 5, 5);
+  sim::release(5, 5);
   EXPECT_EQ(focusedIn(first), firstColumn);
-  const int column = record(firstColumn)->knob;
-  sim::special(firstStrip, GLUT_KEY_UP, 100, 10);  // the pointer over the strip
-  EXPECT_EQ(record(firstColumn)->knob, column + 1);
-  EXPECT_EQ(record(firstStrip)->knob, 188);
+  handled().clear();
+  sim::special(first, GLUT_KEY_UP, 10, 100);
+  EXPECT_EQ(handled(), (std::vector<Handled>{{-GLUT_KEY_UP, 0, first}}));
+  EXPECT_EQ(record(firstColumn)->knob, 128);
   // A disabled slider takes no press and no focus.
   gluiSetSliderEnabled(firstStrip, 0);
   sim::press(firstStrip, 188, 10);

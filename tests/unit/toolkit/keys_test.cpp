@@ -88,6 +88,26 @@ TEST_F(Keys, KeysGoOnFromWhereTheLayoutPutTheSlider) {
   EXPECT_EQ(keys()[0], (Key{'x', 281, 32, parent}));
 }
 
+// Every release over a slider reaches the program's release handlers as if its window had heard
+// it, a slider key's among them, so a program that moves while a key is held stops.
+TEST_F(Keys, EveryReleaseReachesTheParentsReleaseHandlersInItsCoordinates) {
+  gluiKeyboardUpFunc(recordKey);
+  gluiSpecialUpFunc(recordSpecial);
+  sim::keyUp(strip, 'w', 50, 7);
+  sim::special(column, GLUT_KEY_UP, 5, 100);  // the column moves; its release goes on
+  sim::specialUp(column, GLUT_KEY_UP, 5, 100);
+  sim::specialUp(strip, GLUT_KEY_F2, 0, 0);
+  const std::vector<Key> expected = {
+      {'w', 60, 7, parent}, {-GLUT_KEY_UP, 625, 130, parent}, {-GLUT_KEY_F2, 10, 0, parent}};
+  EXPECT_EQ(keys(), expected);
+  ASSERT_EQ(reports().size(), 1u) << "the press moved the column; releases move nothing";
+  gluiKeyboardUpFunc(nullptr);
+  gluiSpecialUpFunc(nullptr);
+  sim::keyUp(strip, 'w', 50, 7);
+  sim::specialUp(strip, GLUT_KEY_F2, 0, 0);
+  EXPECT_EQ(keys().size(), expected.size());
+}
+
 // ---- keys the slider uses --------------------------------------------------------------------
 
 struct SliderKeyCase {

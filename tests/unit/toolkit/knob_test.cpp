@@ -180,7 +180,7 @@ TEST_F(ConvertY, FlipsWithinTheSliderOrWithinARelativeHeight) {
   y = 20;
   _gluiConvertY(record(relative), &y);
   EXPECT_EQ(y, 300);
-  EXPECT_EQ(sim::current(), relative) << "the slider's window is current again";
+  EXPECT_EQ(sim::current(), parent) << "the parent stays current, where every handler ends";
 }
 
 }  // namespace

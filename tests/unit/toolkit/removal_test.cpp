@@ -128,9 +128,6 @@ TEST_F(TwoWindows, ADestroyedWindowTakesItsSlidersAlong) {
   EXPECT_TRUE(sim::pendingTimers().empty());
   EXPECT_EQ(reports().size(), 1u);
 
-  glutCreateWindow("no sliders");
-  gluiReshape(500, 400);  // every slider left: the second window's
-  EXPECT_EQ(placed(secondColumn), (Placed{470, 30, 20, 160}));
   sim::reshape(second, 320, 240);
   EXPECT_EQ(placed(secondColumn), (Placed{290, 30, 20, 200}));
 }

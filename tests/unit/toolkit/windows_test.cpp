@@ -74,18 +74,31 @@ TEST_F(TwoWindows, EachReshapeLaysOutOnlyItsOwnWindowsSliders) {
   EXPECT_TRUE(reports().empty());
 }
 
-TEST_F(TwoWindows, FromAWindowWithoutSlidersEverySliderTakesTheSize) {
+// One reshape handler shared by every window, as GLUT programs write it: a window holding no
+// slider (a subwindow of the program's, another top-level window) moves none.
+TEST_F(TwoWindows, FromAWindowWithoutSlidersNoSliderMoves) {
+  const int sliders[] = {firstStrip, firstColumn, secondStrip, secondColumn};
+  // Where every slider is.
+  auto places = [&] {
+    std::vector<Placed> all;
+    all.reserve(sizeof sliders / sizeof sliders[0]);
+    for (const int slider : sliders) all.push_back(placed(slider));
+    return all;
+  };
+  const std::vector<Placed> before = places();
+  const int view = glutCreateSubWindow(first, 0, 30, 60, 60);
   const int other = glutCreateWindow("no sliders");
   sim::window(first).sizeQueries = 0;
   sim::window(second).sizeQueries = 0;
-  gluiReshape(640, 480);
-  // Positions from the size given; relative sizes from each parent's own size.
-  EXPECT_EQ(placed(firstColumn), (Placed{610, 30, 20, 260}));
-  EXPECT_EQ(placed(secondColumn), (Placed{610, 30, 20, 160}));
-  EXPECT_EQ(placed(secondStrip), (Placed{10, 0, 280, 20}));
-  EXPECT_EQ(sim::current(), other);
-  EXPECT_EQ(sim::window(first).sizeQueries, 2) << "each parent's width and height, once";
-  EXPECT_EQ(sim::window(second).sizeQueries, 2);
+  for (const int window : {view, other}) {
+    glutSetWindow(window);
+    const int switches = sim::windowSwitches();
+    gluiReshape(60, 60);
+    EXPECT_EQ(places(), before) << "reshaped from window " << window;
+    EXPECT_EQ(sim::windowSwitches(), switches) << "no window made current";
+  }
+  EXPECT_EQ(sim::window(first).sizeQueries + sim::window(second).sizeQueries, 0);
+  EXPECT_TRUE(reports().empty());
 }
 
 // ---- creation guards -------------------------------------------------------------------------
