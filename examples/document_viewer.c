@@ -98,8 +98,8 @@ static void scrolled(int bar, float percent, void* data) {
 // ---- window handlers ----------------------------------------------------------------------------
 
 static void keyboard(unsigned char key, int x, int y) {
-  (void)x;
-  (void)y;
+  // Tab first: it moves the keyboard focus among the sliders.
+  if (gluiKeyboard(key, x, y)) return;
   if (key == 'q' || key == ESCAPE) exit(0);
 }
 

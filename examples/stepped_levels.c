@@ -101,8 +101,8 @@ static void levelReleased(int released, float percent, void* data) {
 // ---- window handlers ----------------------------------------------------------------------------
 
 static void keyboard(unsigned char key, int x, int y) {
-  (void)x;
-  (void)y;
+  // Tab first: it moves the keyboard focus among the sliders.
+  if (gluiKeyboard(key, x, y)) return;
   if (key == RETURN) apply();
   if (key == 'q' || key == ESCAPE) exit(0);
 }

@@ -107,6 +107,8 @@ static void warmthChanged(float value) {
 static void keyboard(unsigned char key, int x, int y) {
   const int panel = currentPanel();
   Panel* p = &panels[panel];
+  // Tab first: it moves the keyboard focus among the panel's sliders.
+  if (gluiKeyboard(key, x, y)) return;
   switch (key) {
     case 'r':
       // A removed warmth slider ignores the set.

@@ -148,7 +148,8 @@ GLUI_API void gluiSetSliderFormat(int window, const char* format);
 
 /* ---- keys ----------------------------------------------------------------------------------- */
 
-/* Keys the sliders do not use, handed on as if the parent had received them (parent current). */
+/* Keys the sliders do not use, Tab too, handed on as if the parent had received them (parent
+ * current); with no keyboard handler Tab over a slider moves the focus. */
 GLUI_API void gluiKeyboardFunc(void (*keyboard)(unsigned char key, int x, int y));
 GLUI_API void gluiSpecialFunc(void (*special)(int key, int x, int y));
 /* Every key release over a slider, handed on as if the parent had received it (parent current). */

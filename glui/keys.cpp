@@ -1,7 +1,7 @@
 // Keys: the arrows, Page Up and Down, Home and End move the focused slider of the window's
-// top-level window while its ring shows, else the slider under the pointer; Tab moves the focus;
-// every other key, and every release, goes on to the application, as if its window had received
-// it.
+// top-level window while its ring shows, else the slider under the pointer; every other key, Tab
+// included, and every release goes on to the application, as if its window had received it. With
+// no keyboard handler of the application's, Tab moves the focus.
 #include <GL/glut.h>
 
 #include "glui/glui_internal.h"
@@ -31,7 +31,10 @@ static void handOn(const GLUIslider* slider, void (*handler)(Key, int, int), Key
 void _gluiKeyboard(unsigned char key, int x, int y) {
   GLUIslider* slider = _gluiCurrentSlider();
   if (!slider) return;
-  const int direction = _gluiTabDirection(key, glutGetModifiers());
+  // Tab too goes to the program's handler, as if its window had received it: a program with
+  // widgets of its own keeps its Tab order, and its call of gluiKeyboard moves the focus. With no
+  // handler the toolkit moves it.
+  const int direction = _glui.keyboard ? 0 : _gluiTabDirection(key, glutGetModifiers());
   if (direction != 0 && _gluiTab(_gluiSliderTop(slider), direction)) {
     _gluiEndInParent(slider);
     return;

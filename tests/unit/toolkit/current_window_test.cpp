@@ -166,6 +166,11 @@ const HandlerCase kHandlers[] = {
     {"SpecialKeyForNoHandler", [](int w) { sim::special(w, GLUT_KEY_F1, 5, 5); }},
     {"KeyForNoHandler", [](int w) { sim::key(w, 'q', 5, 5); }},
     {"Tab", [](int w) { sim::key(w, kTabKey, 5, 5); }},
+    {"TabHandedOn",
+     [](int w) {
+       gluiKeyboardFunc(noKey);
+       sim::key(w, kTabKey, 5, 5);
+     }},
     {"HiddenAndShown",
      [](int w) {
        glutSetWindow(w);

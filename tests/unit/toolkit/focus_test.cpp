@@ -85,15 +85,80 @@ TEST_F(Focus, TabGoesThroughEachWindowsEnabledSlidersInCreationOrderAndWraps) {
     EXPECT_EQ(focusedIn(first), press.inFirst) << "Tab in window " << press.window;
     EXPECT_EQ(focusedIn(second), press.inSecond) << "Tab in window " << press.window;
   }
-  // Only the Tabs in the top-level windows reached the program's handler, which did nothing.
-  const std::vector<Handled> expected = {{kTabKey, 1, first},
-                                         {kTabKey, 1, first},
-                                         {kTabKey, 1, first},
-                                         {kTabKey, 1, second},
-                                         {kTabKey, 1, second}};
+  // Every Tab reached the program's handler, over a slider as if its window had received it, and
+  // the handler's call of gluiKeyboard moved the focus.
+  const std::vector<Handled> expected = {
+      {kTabKey, 1, first},  {kTabKey, 1, first},  {kTabKey, 1, first}, {kTabKey, 1, second},
+      {kTabKey, 1, second}, {kTabKey, 1, second}, {kTabKey, 1, first}};
   EXPECT_EQ(handled(), expected);
   EXPECT_TRUE(reports().empty()) << "moving the focus moves no knob";
 }
+
+// Tab over a slider with each kind of keyboard handler of the program's: where the focus goes
+// from the strip, and what the handler heard.
+struct TabCase {
+  const char* name;
+  void (*handler)(unsigned char key, int x, int y);  // given to gluiKeyboardFunc, or none
+  bool toColumn;  // the focus went on to the column, else the program took it from the sliders
+  bool heard;     // the handler heard Tab at (15, 5)
+};
+void PrintTo(const TabCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+struct Heard {
+  unsigned char key;
+  int x, y, current;
+};
+std::vector<Heard>& heardKeys() {
+  static std::vector<Heard> all;
+  return all;
+}
+void hear(unsigned char key, int x, int y) {
+  heardKeys().push_back({key, x, y, glutGetWindow()});
+}
+
+const TabCase kTabs[] = {
+    {"NoHandler", nullptr, true, false},
+    {"HandlerCallingGluiKeyboard",
+     [](unsigned char key, int x, int y) {
+       hear(key, x, y);
+       gluiKeyboard(key, x, y);
+     },
+     true, true},
+    // A program with a widget of its own next in its order: the focus leaves the sliders.
+    {"HandlerWithItsOwnOrder",
+     [](unsigned char key, int x, int y) {
+       hear(key, x, y);
+       gluiFocusSlider(0);
+     },
+     false, true},
+};
+
+class TabOverASlider : public Focus, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabOverASlider, GoesToTheProgramsHandlerWhenThereIsOne) {
+  heardKeys().clear();
+  gluiKeyboardFunc(GetParam().handler);
+  gluiFocusSlider(firstStrip);
+  sim::key(firstStrip, kTabKey, 5, 5);
+  EXPECT_EQ(focusedIn(first), GetParam().toColumn ? firstColumn : 0);
+  if (GetParam().heard) {
+    ASSERT_EQ(heardKeys().size(), 1u);
+    EXPECT_EQ(heardKeys()[0].key, kTabKey);
+    EXPECT_EQ(heardKeys()[0].x, 15) << "in the parent's pixels";
+    EXPECT_EQ(heardKeys()[0].y, 5);
+    EXPECT_EQ(heardKeys()[0].current, first);
+  } else {
+    EXPECT_TRUE(heardKeys().empty());
+  }
+  EXPECT_EQ(sim::current(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, TabOverASlider, ::testing::ValuesIn(kTabs),
+                         [](const ::testing::TestParamInfo<TabCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(Focus, TabSkipsDisabledSlidersAndOtherKeysAreTheProgramsAlone) {
   gluiSetSliderEnabled(firstStrip, 0);
