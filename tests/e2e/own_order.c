@@ -9,8 +9,9 @@
  *   right    from 5 pixels past the middle to 10 pixels before the right edge, at y 50
  * The reshape handler places left and right with gluiPlaceSlider alone. Every change of the
  * window's focused slider prints "focus NAME in W", NAME the slider's name or "none" and W "main"
- * when the window is current then, else "other". Keys over the window: Tab goes to gluiKeyboard,
- * "h" hides right and "s" shows it. Closing the window ends the program.
+ * when the window is current then, else "other". Keys over the window and its sliders go to one
+ * handler: Tab prints "tab at X, Y" (in the window's pixels) and goes to gluiKeyboard, "h" hides
+ * right and "s" shows it. Closing the window ends the program.
  * Run: own_order */
 #include <GL/glut.h>
 #include <stdio.h>
@@ -83,6 +84,7 @@ static void setShown(int window, int shown) {
 }
 
 static void keyboard(unsigned char key, int x, int y) {
+  if (key == TAB) printf("tab at %d, %d\n", x, y);
   if (gluiKeyboard(key, x, y)) return;
   if (key == 'h') setShown(right, 0);
   if (key == 's') setShown(right, 1);

@@ -75,9 +75,13 @@ class OwnOrder : public ::testing::Test {
     return XGetWindowAttributes(display, slider, &attributes) && attributes.map_state == IsViewable;
   }
 
-  // The program's lines for a step that makes it say `count` of them.
+  // The program's lines for a step that makes it say `count` of them, less its Tabs' own.
   std::vector<std::string> said(size_t count) {
-    return xh::nextLines(&app, count, kTimeoutMs, kQuietMs);
+    std::vector<std::string> focus;
+    for (const std::string& line : xh::nextLines(&app, 2 * count, kTimeoutMs, kQuietMs)) {
+      if (line.rfind("tab at ", 0) != 0) focus.push_back(line);
+    }
+    return focus;
   }
 
   ::Display* display = nullptr;
@@ -111,6 +115,15 @@ TEST_P(SnappedDrag, EndsWhereThePointerAsks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Motions, SnappedDrag, ::testing::Values(3, 15));
+
+// Tab over a slider reaches the program's handler in the window's pixels, whose call of
+// gluiKeyboard moves the focus.
+TEST_F(OwnOrder, TabOverASliderGoesToTheProgram) {
+  xh::movePointer(display, kWindowX + 100, kWindowY + kRowY + 5);
+  ASSERT_TRUE(xh::typeKey(display, "Tab"));
+  EXPECT_EQ(xh::nextLines(&app, 2, kTimeoutMs, kQuietMs),
+            (std::vector<std::string>{"tab at 100, 55", "focus snapped in main"}));
+}
 
 TEST_F(OwnOrder, PlacedSlidersFollowTheWindowsWidth) {
   xh::resizeWindow(display, window, 800, 240);
