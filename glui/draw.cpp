@@ -195,7 +195,8 @@ void _gluiDisplay() {
   _gluiDrawSlider(slider);
   // The size comes from the layout, not from the window system: a frame asks the server nothing.
   gluiSwapBuffers(&slider->drawn, slider->placed_w, slider->placed_h);
-  _gluiEndInParent(slider);
+  // No switch back to the parent here: freeglut makes the window that was current before a frame
+  // current again after it, so one would cost a context change and change nothing.
 }
 
 }  // namespace glui_internal

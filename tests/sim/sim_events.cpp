@@ -31,8 +31,11 @@ void reshape(int id, int width, int height) {
 }
 
 void display(int id) {
+  // freeglut makes the window current before a frame current again after it.
+  const int before = state().current;
   window(id).redisplayPending = false;
   dispatch(id, &Window::display);
+  state().current = exists(before) ? before : 0;
 }
 
 void runRedisplays() {

@@ -122,7 +122,6 @@ void PrintTo(const HandlerCase& c, std::ostream* out) {
 
 // The strip's knob is at 308 of 620, the column's at 218 from its bottom (y 222 from its top).
 const HandlerCase kHandlers[] = {
-    {"Display", [](int w) { sim::display(w); }},
     {"HoverOffTheKnob", [](int w) { sim::hover(w, 2, 2); }},
     {"HoverOntoTheKnob", [](int w) { sim::hover(w, 308, 222); }},
     {"Entry", [](int w) { sim::enter(w, GLUT_ENTERED); }},
@@ -218,6 +217,19 @@ TEST_P(SliderHandler, EndsWithTheSlidersParentCurrent) {
     EXPECT_EQ(sim::current(), parent) << "after an event over window " << window;
     EXPECT_TRUE(sim::errors().empty()) << sim::errors().front();
     sim::release(0, 0);
+  }
+}
+
+// freeglut makes the window current before a frame current again after it, so a slider's frame
+// needs no switch of its own to leave the program's window current: one would cost a GL context
+// change per frame.
+TEST_F(SliderHandler, AFrameSwitchesNoWindowAndLeavesTheWindowCurrentBeforeIt) {
+  for (const int window : {strip, column}) {
+    glutSetWindow(parent);
+    const int switches = sim::windowSwitches();
+    sim::display(window);
+    EXPECT_EQ(sim::current(), parent);
+    EXPECT_EQ(sim::windowSwitches(), switches) << "a switch in the frame of window " << window;
   }
 }
 
