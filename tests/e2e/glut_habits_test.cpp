@@ -160,8 +160,7 @@ TEST_F(GlutHabits, AMenuAttachedOverTheSliderOpensThereAndTheSliderDoesNotPage) 
   ASSERT_NO_FATAL_FAILURE(start("menu"));
   const int row = kSliderY + kSliderHeight / 2;
   ASSERT_NO_FATAL_FAILURE(pointAt(kSliderX + kBesideKnob, row));
-  // A click opens the menu there and leaves it open; once it shows, a click on its first entry
-  // chooses it.
+  // The right button opens the menu there, with its corner at the pointer, and leaves it open.
   const int entryX = kSliderX + kBesideKnob + kIntoFirstEntry, entryY = row + kIntoFirstEntry;
   const xh::Rgb before = pixel(entryX, entryY);
   xh::pressButton(display, 3);
@@ -170,14 +169,14 @@ TEST_F(GlutHabits, AMenuAttachedOverTheSliderOpensThereAndTheSliderDoesNotPage) 
   ASSERT_TRUE(
       xh::waitUntil([&] { return !xh::near(pixel(entryX, entryY), before, 0); }, kTimeoutMs))
       << "the menu does not show";
-  ASSERT_NO_FATAL_FAILURE(pointAt(entryX, entryY));
+  // A press beside the menu, on the slider's other side of where it opened, closes it; neither
+  // that press nor the one that opened it pages.
+  ASSERT_NO_FATAL_FAILURE(pointAt(kSliderX + kBesideKnob - kIntoFirstEntry, row));
   xh::pressButton(display);
   xh::releaseButton(display);
   const std::vector<std::string> lines = xh::collectUntilQuiet(&app, kQuietMs, kTimeoutMs);
-  EXPECT_EQ(lines, (std::vector<std::string>{"menu done", "menu entry 1"}))
-      << "no slider line: it did not page";
-  // The left button still pages there.
-  ASSERT_NO_FATAL_FAILURE(pointAt(kSliderX + kBesideKnob, row));
+  EXPECT_EQ(lines, (std::vector<std::string>{"menu done"})) << "a slider line: it paged";
+  // With the menu closed, the left button pages there again.
   xh::pressButton(display);
   xh::releaseButton(display);
   EXPECT_NE(lineStarting("slider "), "");

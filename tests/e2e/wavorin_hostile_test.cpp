@@ -24,6 +24,8 @@ using wavorin_program::kTimeoutMs;
 // Pixels from a track's end of a press that pages toward that end whenever the knob is away from
 // it: the knob's hot zone reaches 20 pixels either side of positions 23 to length - 26.
 constexpr int kPressFromEnd = 5;
+// Pixels the main window grows by after its strip is destroyed: its layout resizes the strip.
+constexpr int kGrowth = 40;
 
 constexpr xh::Rgb kWhite = {255, 255, 255};  // the plot's background
 
@@ -197,9 +199,12 @@ TEST_F(Hostile, PlainRunEndsWithStatusZeroAndSaysNothing) {
 
 // ---- the slider's window destroyed by another client -----------------------------------------
 
-// With the button held beside the knob, the repeat redraws the strip and the plot every 20 ms:
-// the next frame fails in the X server. The program says so, as Xlib does, and ends with
-// status 1 instead of hanging in its clean-up. (The main window's loss is wavorin_lost_test's.)
+// With the button held beside the knob, the repeat redraws the strip and the plot every 20 ms, and
+// a resize of the main window then lays the strip out: the program's next use of the strip fails
+// in the X server. (The resize makes that use certain: freeglut stops drawing a window once it
+// hears of its unmap, which a loaded machine may deliver before the repeat's next frame.) The
+// program says so, as Xlib does, and ends with status 1 instead of hanging in its clean-up. (The
+// main window's loss is wavorin_lost_test's.)
 TEST_F(Hostile, StripDestroyedWhileItRedrawsEndsTheProgramWithTheXError) {
   ASSERT_NO_FATAL_FAILURE(start());
   drain();
@@ -210,6 +215,7 @@ TEST_F(Hostile, StripDestroyedWhileItRedrawsEndsTheProgramWithTheXError) {
   ASSERT_EQ(children.size(), 1u);
   XDestroyWindow(display_, children[0]);
   XSync(display_, False);
+  xh::resizeWindow(display_, window_, kStartWidth + kGrowth, kStartHeight);
 
   ASSERT_TRUE(xh::waitForExit(&program_, kTimeoutMs))
       << "still running; stderr: " << program_.errText;
